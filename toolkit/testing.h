@@ -1,0 +1,32 @@
+// Test drivers for the toolkit: real input events sent through a form's window (no Qt in the
+// caller). Positions are twips in the form's client area; the event reaches whatever widget lies
+// there, exactly as a user's would.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/toolkit.h"
+
+namespace tk::testing {
+
+void MousePress(Form& form, int16_t button, float x, float y);
+// buttons: the sum of the held buttons (1 left, 2 right, 4 middle).
+void MouseMove(Form& form, int16_t buttons, float x, float y);
+void MouseRelease(Form& form, int16_t button, float x, float y);
+// Press and release at one point.
+void MouseClick(Form& form, int16_t button, float x, float y);
+
+// Clicks the button as a user would (nothing happens when it or its panel is disabled or hidden).
+void ClickButton(CommandButton& button);
+// Chooses the menu entry as a user would; returns false (and runs nothing) when it cannot be chosen.
+bool ChooseMenu(Menu& menu);
+// The close box of the window.
+void CloseWindow(Form& form);
+// Enter or Esc on the form.
+void PressEnter(Form& form);
+void PressEscape(Form& form);
+
+// Processes pending events.
+void ProcessEvents();
+
+}  // namespace tk::testing
