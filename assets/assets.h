@@ -1,0 +1,49 @@
+// The pictures of the window layouts, drawn by code: the same pixels on every run. Each function draws
+// its picture once per process and hands out the shared result afterwards.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+namespace assets {
+
+constexpr int kCellPx = 32;  // one board square
+
+// Which board: 0 = 6 x 10, 1 = 5 x 12, 2 = 4 x 15, 3 = 3 x 20.
+enum BoardSize { k6x10 = 0, k5x12 = 1, k4x15 = 2, k3x20 = 3 };
+
+// Green felt with a fine diagonal fibre texture, 801 x 577 px (the main window's background).
+tk::Picture Felt();
+// 32 x 32, 16 colours: a grey tile, a yellow stepped piece overlapped by a cyan one with a blue
+// shadow, a small red checkered triangle in the lower right corner.
+tk::Picture Icon();
+// A wooden frame bar of the board: member 0 left, 1 top, 2 bottom, 3 right; 16 px thick, mitred
+// ends, lighter outer edge. Horizontal bars are columns x 32 + 34 px long, vertical rows x 32 + 34.
+tk::Picture FrameBar(BoardSize board, int member);
+// The solution-count plaque of a board (158 x 207, 126 x 208, 127 x 208, 208 x 98 px).
+tk::Picture Plaque(BoardSize board);
+// Red italic numeral n (1..12) on felt green, 20 px high.
+tk::Picture PieceNumber(int n);
+
+// Sides of a cell, as bits.
+enum Side : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
+// A hand-play picture strip of cols x rows yellow cells (32 px each) with a grey checkered fill,
+// outlined in black and grey along every side except those listed as open: openSides[row * cols + col]
+// holds the sides of that cell that meet another strip of the same piece. 4-bit look.
+tk::Picture PieceStrip(int cols, int rows, const std::vector<unsigned>& openSides);
+// The search's picture of one orientation: the cells (column, row) counted from the top-left of the
+// bounding box, cyan with a checkered fill and a dark outline; the other cells of the box transparent.
+tk::Picture OrientationPicture(const std::vector<std::pair<int, int>>& cells);
+// A solved 6 x 10 board (yellow pieces with black outlines) in a red-brown wooden frame,
+// 346 x 220 px; i = 1 or 2 (two different solutions).
+tk::Picture ExampleBoard(int i);
+
+// The second window's pictures: a U (64 x 96 px, opening to the left) or an X (96 x 96 px) with a
+// dark outline and a fine chequered fill; member 0 and 1 yellow, 2 cyan, 3 pink; white is transparent.
+tk::Picture TestWindowPiece(char letter, int member);
+// Green textured cloth, 813 x 593 px.
+tk::Picture Cloth();
+
+}  // namespace assets
