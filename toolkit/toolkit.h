@@ -463,6 +463,9 @@ void End();
 std::string Path();
 // "Tolvane".
 std::string Title();
+// Creates the application, runs start (which shows the first window), then runs the event loop until
+// the last window closes or End. Returns the exit code. For main().
+int Run(int argc, char** argv, const std::function<void()>& start);
 
 // Replaceable services, for tests: each empty member keeps the real one.
 struct Services {
