@@ -1,0 +1,56 @@
+// Showing, moving, turning and loading the picture strips of one orientation record.
+#include "board/board_window.h"
+#include "toolkit/numbers.h"
+
+namespace tolvane {
+
+void BoardWindow::SetPieceVisible(PieceOrientation& rec, Flag vis) {
+    const int n = rec.NImages;
+    for (int k = 1; k <= n; ++k) rec.Img[size_t(k)]->SetVisible(vis != kFalse);
+}
+
+void BoardWindow::PlaceImages(PieceOrientation& rec) {
+    const int n = rec.NImages;
+    rec.Img[1]->SetLeft(float(rec.Left));
+    rec.Img[1]->SetTop(float(rec.Top));
+    for (int k = 2; k <= n; ++k) {
+        rec.Img[size_t(k)]->SetLeft(float(rec.Left + rec.ImgDX[k]));
+        rec.Img[size_t(k)]->SetTop(float(rec.Top + rec.ImgDY[k]));
+    }
+}
+
+// The sums are formed in double, so that GrabDX + X is not rounded to single precision before it is
+// rounded to whole twips (halves to even).
+void BoardWindow::MovePiece(PieceOrientation& rec, float x, float y) {
+    rec.Left = tk::ToInt32(double(GrabDX) + double(x));
+    rec.Top = tk::ToInt32(double(GrabDY) + double(y));
+    PlaceImages(rec);
+}
+
+// Strip 1 keeps its place: only the strips after it are put next to it.
+void BoardWindow::LoadPiecePictures(PieceOrientation& rec) {
+    const int n = rec.NImages;
+    rec.Img[1]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[1]));
+    for (int k = 2; k <= n; ++k) {
+        rec.Img[size_t(k)]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[k]));
+        rec.Img[size_t(k)]->SetLeft(float(rec.Left + rec.ImgDX[k]));
+        rec.Img[size_t(k)]->SetTop(float(rec.Top + rec.ImgDY[k]));
+    }
+}
+
+// Turns about the centre of the bounding box: rec's turning point ends where src's lay.
+void BoardWindow::TurnPiece(PieceOrientation& rec, PieceOrientation& src) {
+    LoadPiecePictures(rec);
+    const int32_t left = src.Left + src.PivotX - rec.PivotX;
+    const int32_t top = src.Top + src.PivotY - rec.PivotY;
+    rec.Left = left;
+    rec.Top = top;
+    PlaceImages(rec);
+}
+
+void BoardWindow::PieceToFront(PieceOrientation& rec) {
+    const int n = rec.NImages;
+    for (int k = 1; k <= n; ++k) rec.Img[size_t(k)]->ZOrder();
+}
+
+}  // namespace tolvane

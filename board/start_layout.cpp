@@ -1,0 +1,61 @@
+// The start layout: every piece taken off the board, turned to its start orientation and put with its
+// drag twin at its place in the trays.
+#include "board/board_window.h"
+
+namespace tolvane {
+
+namespace {
+
+struct StartPlace {
+    int16_t orient;  // the orientation in which the piece is moved
+    float left, top;
+};
+
+// 1-based by piece; the same places for every board, none of them on a board.
+constexpr StartPlace kStartPlaces[kPieces + 1] = {
+    {0, 0, 0},
+    {1, 360, 570},    {1, 1545, 1050},  {2, 3315, 1050}, {1, 6015, 90},   {1, 7155, 90},
+    {1, 8835, 1050},  {1, 10125, 570},  {1, 3100, 6405}, {1, 4780, 6405}, {1, 6460, 6405},
+    {1, 8140, 6615},  {1, 10290, 5940},
+};
+
+}  // namespace
+
+void BoardWindow::ArrangePieces() {
+    PieceOrientation copy;
+    for (int p = 1; p <= kPieces; ++p) {
+        const int o = PedraOri[p];
+        SetPieceVisible(Pedra[p][1], kFalse);
+        SetPieceVisible(PedraDrag[p][1], kFalse);
+        TakeOffBoard(Pedra[p][o], int16_t(p));
+        copy = Pedra[p][o];
+        PedraOri[p] = 1;
+        TurnPiece(Pedra[p][1], copy);
+        TurnPiece(PedraDrag[p][1], copy);
+    }
+
+    copy = Pedra[3][1];
+    TurnPiece(Pedra[3][2], copy);
+    TurnPiece(PedraDrag[3][2], copy);
+    PedraOri[3] = 2;
+
+    GrabDX = 0;
+    GrabDY = 0;
+    for (int p = 1; p <= kPieces; ++p) {
+        const StartPlace& place = kStartPlaces[p];
+        MovePiece(Pedra[p][place.orient], place.left, place.top);
+        MovePiece(PedraDrag[p][place.orient], place.left, place.top);
+    }
+
+    copy = Pedra[12][1];
+    TurnPiece(Pedra[12][3], copy);
+    TurnPiece(PedraDrag[12][3], copy);
+    PedraOri[12] = 3;
+
+    SetPieceVisible(Pedra[1][1], kTrue);
+    SetPieceVisible(Pedra[2][1], kTrue);
+    SetPieceVisible(Pedra[3][2], kTrue);
+    for (int p = 4; p <= kPieces; ++p) SetPieceVisible(Pedra[p][1], kTrue);
+}
+
+}  // namespace tolvane
