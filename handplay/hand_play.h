@@ -5,6 +5,7 @@
 
 #include "board/board_window.h"
 #include "search/panels.h"
+#include "toolkit/toolkit.h"
 
 namespace tolvane {
 
@@ -12,22 +13,46 @@ class HandPlay {
 public:
     // Wires the mouse events of every piece strip and the Click of piece 1's twin.
     HandPlay(BoardWindow& board, SearchPanels& panels);
+    // Unwires them again, so that a window that outlives this object never calls into it.
+    ~HandPlay();
     HandPlay(const HandPlay&) = delete;
     HandPlay& operator=(const HandPlay&) = delete;
 
     // The landing point of a drop, in the frame of the event's X and Y.
     float GridX = 0, GridY = 0;
+    // Snaps the release point (X, Y from the pressed strip) to the board grid when the first strip's
+    // corner GrabDX + X, GrabDY + Y lies from half a square before the board's left and top edges up to
+    // its right and bottom edges, all bounds included; a fraction of exactly one half goes forward.
+    // Outside that zone the point stays. Works in single precision; reads the board origin afresh.
     void FitGrid(float x, float y);
 
     // Image<p>_MouseDown / _MouseMove / _MouseUp for piece p.
+    //
+    // Chords: only the button that started a press is served. While it is held, presses and releases
+    // of other buttons are ignored (no Clear, no turn, no mark), and a move drags only when the press
+    // was a left one. So a piece is never marked twice and never turned or moved while marked.
+    // A press that arrives while an earlier press still counts as held (its release never came) first
+    // finishes the earlier one as a release where it stands: a lifted piece lands where its twin is.
     void MouseDown(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void MouseMove(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void MouseUp(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void Image101_Click(int16_t index);
 
+    // The colour of the marks of piece p (1..12) in the occupancy view.
+    static tk::Color MarkColor(int16_t piece);
+
+    // The button whose press is being served (0 when none) and its piece.
+    int16_t HeldButton() const { return heldButton_; }
+    int16_t HeldPiece() const { return heldPiece_; }
+
 private:
+    void Release(int16_t piece, int16_t button, float x, float y);
+    void FinishStalePress();
+
     BoardWindow& board_;
     SearchPanels& panels_;
+    int16_t heldButton_ = 0;
+    int16_t heldPiece_ = 0;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,185 @@
+#include "handplay/hand_play.h"
+
+#include "toolkit/numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr float kHalfCell = 240.0f;
+
+// One axis of the snap: coord is the event's coordinate, d the corner's distance from the board
+// origin. The fraction of a square past the grid line at or before the corner decides the way.
+float SnapAxis(float coord, float d) {
+    const float q = d / float(kCellSize);
+    const float f = q - float(tk::FloorInt16(q));
+    // Worked out exactly in double, stored once in single precision.
+    const double snapped = f < 0.5f ? double(coord) - double(kCellSize) * double(f)
+                                    : double(coord) + double(kCellSize) * (1.0 - double(f));
+    return float(snapped);
+}
+
+}  // namespace
+
+HandPlay::HandPlay(BoardWindow& board, SearchPanels& panels) : board_(board), panels_(panels) {
+    for (int16_t p = 1; p <= kPieces; ++p) {
+        for (tk::Image* img : board_.ui.PieceImages[p]) {
+            if (!img) continue;
+            img->MouseDown = [this, p, img](int16_t button, int16_t shift, float x, float y) {
+                MouseDown(p, img->Index(), button, shift, x, y);
+            };
+            img->MouseMove = [this, p, img](int16_t button, int16_t shift, float x, float y) {
+                MouseMove(p, img->Index(), button, shift, x, y);
+            };
+            img->MouseUp = [this, p, img](int16_t button, int16_t shift, float x, float y) {
+                MouseUp(p, img->Index(), button, shift, x, y);
+            };
+        }
+    }
+    for (tk::Image* img : board_.ui.TwinImages[1]) {
+        if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
+    }
+}
+
+HandPlay::~HandPlay() {
+    for (int p = 1; p <= kPieces; ++p) {
+        for (tk::Image* img : board_.ui.PieceImages[p]) {
+            if (!img) continue;
+            img->MouseDown = nullptr;
+            img->MouseMove = nullptr;
+            img->MouseUp = nullptr;
+        }
+    }
+    for (tk::Image* img : board_.ui.TwinImages[1]) {
+        if (img) img->Click = nullptr;
+    }
+}
+
+tk::Color HandPlay::MarkColor(int16_t piece) {
+    static constexpr tk::Color kColors[kPieces + 1] = {
+        0,
+        0x0000FF00,  // U green
+        0x00FF00FF,  // X magenta
+        0x00FFFF00,  // I cyan
+        0x0000FFFF,  // L yellow
+        0x00FFFFFF,  // N white
+        0x000080FF,  // F orange
+        0x00004000,  // W dark green
+        0x00FF8080,  // T light blue
+        0x00FF80FF,  // Z pink
+        0x00FF0000,  // V blue
+        0x000000FF,  // P red
+        0x00000000,  // Y black
+    };
+    return piece >= 1 && piece <= kPieces ? kColors[piece] : 0;
+}
+
+void HandPlay::FitGrid(float x, float y) {
+    const tk::Label& origin = *board_.ui.Label13[1];
+    const float left = origin.Left();
+    const float top = origin.Top();
+    const float nx = board_.GrabDX + x;
+    const float ny = board_.GrabDY + y;
+    const float dx = nx - left;
+    const float dy = ny - top;
+    const auto width = int16_t(kCellSize * (board_.puzzle.MaxCol + 1));
+    const auto height = int16_t(kCellSize * (board_.puzzle.MaxRow + 1));
+    const bool inside = left - kHalfCell <= nx && nx <= left + float(width) &&  //
+                        top - kHalfCell <= ny && ny <= top + float(height);
+    if (!inside) {
+        GridX = x;
+        GridY = y;
+        return;
+    }
+    GridX = SnapAxis(x, dx);
+    GridY = SnapAxis(y, dy);
+}
+
+void HandPlay::MouseDown(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
+    if (piece < 1 || piece > kPieces || board_.PedraOri[piece] < 1) return;
+    if (heldButton_ != 0) {
+        // Another button of a press being served: a chord, ignored.
+        if (heldPiece_ == piece && button != heldButton_) return;
+        // The release of the earlier press never came.
+        FinishStalePress();
+    }
+    heldButton_ = button;
+    heldPiece_ = piece;
+
+    panels_.Command5_Click();
+
+    const int16_t p = piece;
+    const int16_t o = board_.PedraOri[p];
+    if (button == tk::kLeftButton) {
+        PieceOrientation& rec = board_.Pedra[p][o];
+        PieceOrientation& twin = board_.PedraDrag[p][o];
+        board_.SetPieceVisible(rec, kFalse);
+        board_.SetPieceVisible(twin, kTrue);
+        board_.PieceToFront(twin);
+        board_.GrabDX = float(double(rec.Left) - double(x));
+        board_.GrabDY = float(double(rec.Top) - double(y));
+    } else if (button == tk::kRightButton && p != 2) {
+        board_.TakeOffBoard(board_.Pedra[p][o], p);
+        PieceOrientation copy = board_.Pedra[p][o];
+        auto n = int16_t(o + 1);
+        if (n > board_.Pedra[p][1].NOrient) n = 1;
+        board_.PedraOri[p] = n;
+        board_.TurnPiece(board_.Pedra[p][n], copy);
+        board_.TurnPiece(board_.PedraDrag[p][n], copy);
+        board_.SetPieceVisible(board_.PedraDrag[p][n], kFalse);
+        board_.SetPieceVisible(board_.Pedra[p][n], kTrue);
+        board_.PieceToFront(board_.Pedra[p][n]);
+    }
+    board_.TakeOffBoard(board_.Pedra[p][board_.PedraOri[p]], p);
+}
+
+void HandPlay::MouseMove(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
+    // Only the left button alone drags, and only a piece that a left press lifted.
+    if (button != tk::kLeftButton || heldButton_ != tk::kLeftButton || heldPiece_ != piece) return;
+    board_.MovePiece(board_.PedraDrag[piece][board_.PedraOri[piece]], x, y);
+}
+
+void HandPlay::MouseUp(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
+    if (heldButton_ == 0 || heldPiece_ != piece || button != heldButton_) return;
+    heldButton_ = 0;
+    heldPiece_ = 0;
+    Release(piece, button, x, y);
+}
+
+void HandPlay::Release(int16_t piece, int16_t button, float x, float y) {
+    const int16_t p = piece;
+    const int16_t o = board_.PedraOri[p];
+    if (button == tk::kLeftButton) {
+        FitGrid(x, y);
+        board_.MovePiece(board_.Pedra[p][o], GridX, GridY);
+        board_.MovePiece(board_.PedraDrag[p][o], GridX, GridY);
+        board_.PieceToFront(board_.Pedra[p][o]);
+        board_.SetPieceVisible(board_.Pedra[p][o], kTrue);
+        board_.SetPieceVisible(board_.PedraDrag[p][o], kFalse);
+    }
+    board_.ui.Picture1->SetForeColor(MarkColor(p));
+    board_.PutOnBoard(board_.Pedra[p][board_.PedraOri[p]], p);
+}
+
+void HandPlay::FinishStalePress() {
+    const int16_t p = heldPiece_;
+    const int16_t button = heldButton_;
+    heldButton_ = 0;
+    heldPiece_ = 0;
+    float x = 0, y = 0;
+    if (button == tk::kLeftButton) {
+        // Released where the twin stands, in the frame of the drag.
+        const PieceOrientation& twin = board_.PedraDrag[p][board_.PedraOri[p]];
+        x = float(double(twin.Left) - double(board_.GrabDX));
+        y = float(double(twin.Top) - double(board_.GrabDY));
+    }
+    Release(p, button, x, y);
+}
+
+void HandPlay::Image101_Click(int16_t index) {
+    const auto& twins = board_.ui.TwinImages[1];
+    if (index < 0 || size_t(index) >= twins.size() || !twins[size_t(index)]) return;
+    twins[size_t(index)]->SetVisible(false);
+}
+
+}  // namespace tolvane
