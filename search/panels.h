@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "board/board_window.h"
 #include "search/engine.h"
@@ -54,9 +55,30 @@ public:
     SearchEngine& engine() { return engine_; }
 
 private:
+    enum class PanelState { Closed, FindNext, FindAll };
+    void SetPanelState(PanelState state);
+    void DrawPlacement(int16_t piece, int16_t orientation, int16_t column, int16_t row);
+    static void AfterPlacement(void* context, int16_t piece, int16_t orientation, int16_t column,
+                               int16_t row);
+    static void PictureCleared(void* context, int16_t piece);
+    // Seconds since StartTime, rounded to the given decimals; a run across midnight adds a day.
+    float Elapsed(int decimals) const;
+    double PanelNumber(int panel) const;
+    void SetPanel(int panel, const std::string& text);
+    void ShowEndMessage(const std::string& text);
+    std::string EndMessageText() const;
+    void CloseCount();
+
     BoardWindow& board_;
     SearchEngine engine_;
     int runDepth_ = 0;
+    // How the last search call of a driver ended.
+    CallEnd lastEnd_ = CallEnd::TrialCap;
+    // The total of trials of a count of all solutions, kept in 64 bits for panel 8; TotTri follows it,
+    // held at the ends of its range.
+    int64_t total_ = 0;
+    // Raised by every Clear: a running loop that sees it changed after its yield ends at once.
+    uint32_t clears_ = 0;
 };
 
 }  // namespace tolvane
