@@ -1,0 +1,98 @@
+#include "board/board_window.h"
+
+namespace tolvane {
+
+// menu caption, MaxCol, MaxRow, BoardLeft, frame, plaque, band colour, mark colour
+const BoardSpec kBoard6x10{"&6 X 10", 9, 5, 3540, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
+const BoardSpec kBoard5x12{"&5 X 12", 11, 4, 3060, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
+const BoardSpec kBoard4x15{"&4 X 15", 14, 3, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
+const BoardSpec kBoard3x20{"&3 X 20", 19, 2, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
+
+namespace {
+
+float BoardWidth(const BoardSpec& board) { return float(kCellSize * (board.maxCol + 1)); }
+float BoardHeight(const BoardSpec& board) { return float(kCellSize * (board.maxRow + 1)); }
+
+}  // namespace
+
+BoardWindow::BoardWindow() {
+    form().Load = [this] { FormLoad(); };
+}
+
+BoardWindow::~BoardWindow() = default;
+
+float BoardWindow::BoardLeft() const { return ui.Label13[1]->Left(); }
+float BoardWindow::BoardTop() const { return ui.Label13[1]->Top(); }
+
+void BoardWindow::FormLoad() {
+    // The 6 x 10 board, laid out.
+    puzzle.MaxCol = 9;
+    puzzle.MaxRow = 5;
+    LayOutBoard(kBoard6x10);
+    // The pieces' display table; the pieces shown.
+    BuildDisplayTable();
+    // The cell markers are never seen: only the first one's place counts, as the board origin.
+    for (int k = 1; k <= 60; ++k) ui.Label13[k]->SetVisible(false);
+    PaintBoard(kBoard6x10);
+    // The search tables, then every piece to its start place.
+    InitPieceShapes(puzzle);
+    ArrangePieces();
+}
+
+void BoardWindow::LayOutBoard(const BoardSpec& board) {
+    const float w = BoardWidth(board);
+    const float h = BoardHeight(board);
+    ui.Label13[1]->SetLeft((form().ScaleWidth() - w) / 2.0f);
+
+    const float l = BoardLeft();
+    const float t = BoardTop();
+    auto& f = ui.*board.frame;
+    // Each bar stands one pixel off the board's edge; the top and bottom bars run across the corners.
+    f[0]->SetLeft(l - f[0]->Width() - 15.0f);
+    f[1]->SetLeft(f[0]->Left());
+    f[2]->SetLeft(f[0]->Left());
+    f[3]->SetLeft(f[0]->Left() + w + f[0]->Width() + 30.0f);
+    f[0]->SetTop(t - f[1]->Height() - 15.0f);
+    f[1]->SetTop(f[0]->Top());
+    f[2]->SetTop(f[0]->Top() + h + f[1]->Height() + 30.0f);
+    f[3]->SetTop(f[0]->Top());
+}
+
+void BoardWindow::PaintBoard(const BoardSpec& board) {
+    tk::Form& f = form();
+    const float l = BoardLeft();
+    const float t = BoardTop();
+    const float w = BoardWidth(board);
+
+    // The band: lines 240 twips thick. The 6 x 10 band covers the board exactly; the others reach half a
+    // line beyond its top and bottom edges, into the gaps at the frame.
+    f.SetDrawWidth(16);
+    f.SetForeColor(board.bandColor);
+    if (board.maxCol == 9 && board.maxRow == 5) {
+        for (int k = 0; k <= 11; ++k) {
+            const float y = t + float(120 + 240 * k);
+            f.Line(l, y, l + 4800.0f, y);
+        }
+    } else {
+        for (int r = 0; r <= 2 * (board.maxRow + 1); ++r) {
+            const float y = t + float(240 * r);
+            f.Line(l, y, l + w, y);
+        }
+    }
+
+    // A "+" with an open centre at every inner grid point.
+    f.SetDrawWidth(1);
+    f.SetForeColor(board.markColor);
+    for (int r = 0; r <= board.maxRow - 1; ++r) {
+        for (int c = 0; c <= board.maxCol - 1; ++c) {
+            const float x = l + float(kCellSize * (c + 1));
+            const float y = t + float(kCellSize * (r + 1));
+            f.Line(x - 140, y, x - 40, y);
+            f.Line(x + 40, y, x + 140, y);
+            f.Line(x, y - 140, x, y - 40);
+            f.Line(x, y + 40, x, y + 140);
+        }
+    }
+}
+
+}  // namespace tolvane
