@@ -1,0 +1,171 @@
+#include "shell/developer_aids.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <regex>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "search/engine.h"
+#include "toolkit/numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+const std::string kMark = "\xC2\xA6";  // U+00A6, a filled square in the view's symbol font
+
+std::string TrueFalse(Flag flag) { return flag != 0 ? "True" : "False"; }
+
+// Writes the whole text to path, or leaves whatever was there untouched: the text goes to a new file
+// in the same folder first, which then takes the place of the old one.
+bool ReplaceFile(const std::string& path, const std::string& text) {
+    struct stat old {};
+    mode_t mode = 0644;
+    if (stat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0) return false;
+        mode = old.st_mode & 07777;
+    }
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = fchmod(fd, mode) == 0;
+    const char* p = text.data();
+    size_t left = text.size();
+    while (ok && left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    ok = close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) unlink(temp.c_str());
+    return ok;
+}
+
+// The answer of a picture viewer as a picture number: a number alone (blanks around it allowed),
+// rounded halves to even; nothing for any other text or a number beyond the 16-bit range.
+bool PictureNumber(const std::string& answer, int16_t& number) {
+    static const std::regex kNumber(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
+    if (!std::regex_match(answer, kNumber)) return false;
+    try {
+        number = tk::ToInt16(tk::LeadingNumber(answer));
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DeveloperAids::DeveloperAids(BoardWindow& board) : board_(board) {
+    Form2& ui = board_.ui;
+    ui.Command1->Click = [this] { Command1_Click(); };
+    ui.Command3->Click = [this] { Command3_Click(); };
+    ui.Command4->Click = [this] { Command4_Click(); };
+    ui.Picture1->Click = [this] { Picture1_Click(); };
+    ui.mnuArranjo->Click = [this] { mnuArranjo_Click(); };
+    ui.mnuEx1->Click = [this] { mnuEx1_Click(); };
+    ui.mnuEx2->Click = [this] { mnuEx2_Click(); };
+    ui.Image13->Click = [this] { Image13_Click(); };
+    ui.mnuShowImgFromList1->Click = [this] { mnuShowImgFromList1_Click(); };
+    ui.mnuShowImgFromList2->Click = [this] { mnuShowImgFromList2_Click(); };
+    ui.Image1000->Click = [this] { Image1000_Click(); };
+}
+
+void DeveloperAids::Command1_Click() {
+    Form2& ui = board_.ui;
+    Puzzle& puzzle = board_.puzzle;
+    ui.Picture2->Cls();
+    if (BrowsePiece == 0) BrowsePiece = 1;
+    BrowseOrient = int16_t(BrowseOrient + 1);
+    if (BrowseOrient > puzzle.PieceState[BrowsePiece].NOrient) {
+        BrowseOrient = 1;
+        BrowsePiece = int16_t(BrowsePiece + 1);
+    }
+    if (BrowsePiece > kPieces) BrowsePiece = 1;
+    ui.Picture2->Print("(" + tk::PrintedNumber(BrowsePiece) + "," + tk::PrintedNumber(BrowseOrient) + ")");
+
+    const SearchOrientation& shape = puzzle.PieceShape[BrowsePiece][BrowseOrient];
+    tk::PictureBox& view = *ui.Picture1;
+    view.Cls();
+    view.SetCurrentX(0);
+    view.SetCurrentY(4);
+    view.Print(kMark);
+    for (int k = 1; k <= 4; ++k) {
+        view.SetCurrentX(float(2 * shape.CellDX[k]));
+        view.SetCurrentY(float(2 * shape.CellDY[k] + 4));
+        view.Print(kMark);
+    }
+
+    tk::Image& picture = *ui.ImAutoS[1];
+    picture.SetLeft(board_.BoardLeft() + float(int16_t(kCellSize * shape.MinDX)));
+    picture.SetTop(board_.BoardTop() + float(int16_t(kCellSize * (shape.MinDY + 2))));
+    picture.SetPicture(ui.ImAuto[shape.ImgNum]->GetPicture());
+}
+
+void DeveloperAids::Command3_Click() { RemoveLast(board_.puzzle); }
+
+void DeveloperAids::Command4_Click() {
+    tk::ListBox& list = *board_.ui.List1;
+    const PlacementTable& tab = board_.puzzle.TabAuto;
+    list.Clear();
+    list.SetVisible(true);
+    list.AddItem("TabAuto.Last=" + tk::NumberText(int64_t(tab.Last)));
+    for (int n = 1; n <= kPieces; ++n) {
+        list.AddItem("N=" + tk::NumberText(int64_t(n)));
+        list.AddItem("TabAuto.Auto(N)=" + TrueFalse(tab.Auto[n]));
+        list.AddItem("TabAuto.PN(N)=" + tk::NumberText(int64_t(tab.PN[n])));
+        list.AddItem("TabAuto.PPos(N)=" + tk::NumberText(int64_t(tab.PPos[n])));
+        list.AddItem("TabAuto.Xi(N)=" + tk::NumberText(int64_t(tab.Xi[n])));
+        list.AddItem("TabAuto.Yi(N)=" + tk::NumberText(int64_t(tab.Yi[n])));
+        list.AddItem("TabAuto.JaTest(N)=" + tk::NumberText(int64_t(tab.JaTest[n])));
+    }
+}
+
+void DeveloperAids::Picture1_Click() { board_.ui.Picture1->Cls(); }
+
+std::string DeveloperAids::ArranjoPath() { return tk::App::Path() + "/Arranjo.txt"; }
+
+void DeveloperAids::mnuArranjo_Click() {
+    std::string text;
+    for (int i = 1; i <= kPieces; ++i) {
+        const PieceOrientation& rec = board_.Pedra[i][1];
+        const std::string piece = tk::NumberText(int64_t(i));
+        text += "Pedra(" + piece + ",1).Left: " + tk::NumberText(int64_t(rec.Left)) + "\r\n";
+        text += "Pedra(" + piece + ",1).Top:  " + tk::NumberText(int64_t(rec.Top)) + "\r\n";
+        text += "\r\n";
+    }
+    ReplaceFile(ArranjoPath(), text);  // a file that cannot be written is left as it was
+}
+
+void DeveloperAids::ShowExample(int picture) {
+    tk::Image& image = *board_.ui.Image13;
+    image.SetPicture(board_.ui.ImageList2.ListImage(picture));
+    image.SetVisible(true);
+}
+
+void DeveloperAids::mnuEx1_Click() { ShowExample(1); }
+void DeveloperAids::mnuEx2_Click() { ShowExample(2); }
+void DeveloperAids::Image13_Click() { board_.ui.Image13->SetVisible(false); }
+
+void DeveloperAids::ShowFromList(const tk::ImageList& list) {
+    const std::string answer = tk::App::InputBox("Enter image number", "Show Image");
+    int16_t n = 0;
+    if (!PictureNumber(answer, n) || n < 1 || n > list.Count()) return;  // names no picture
+    tk::Image& image = *board_.ui.Image1000;
+    image.SetPicture(list.ListImage(n));
+    image.SetVisible(true);
+}
+
+void DeveloperAids::mnuShowImgFromList1_Click() { ShowFromList(board_.ui.ImageList1); }
+void DeveloperAids::mnuShowImgFromList2_Click() { ShowFromList(board_.ui.ImageList2); }
+void DeveloperAids::Image1000_Click() { board_.ui.Image1000->SetVisible(false); }
+
+}  // namespace tolvane

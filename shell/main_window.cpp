@@ -1,0 +1,74 @@
+#include "shell/main_window.h"
+
+namespace tolvane {
+
+MainWindow::MainWindow() {
+    Form2& u = board.ui;
+    u.mnu6X10->Click = [this] { mnu6X10_Click(); };
+    u.mnu5X12->Click = [this] { mnu5X12_Click(); };
+    u.mnu4X15->Click = [this] { mnu4X15_Click(); };
+    u.mnu3X20->Click = [this] { mnu3X20_Click(); };
+    u.mnuExit->Click = [this] { mnuExit_Click(); };
+    u.mnuAbout->Click = [this] { mnuAbout_Click(); };
+    u.mnuForm2->Click = [this] { mnuForm2_Click(); };
+    u.mnuForm3->Click = [this] { mnuForm3_Click(); };
+    form().Click = [this] { Form_Click(); };
+    form().QueryUnload = [this](int16_t& cancel) { Form_Unload(cancel); };
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Show() { form().Show(); }
+
+void MainWindow::ChangeBoard(const BoardSpec& spec) {
+    Form2& u = board.ui;
+    tk::Image* const plaques[] = {u.Image18, u.Image19, u.Image20, u.Image21};
+    tk::Image* const own = u.*spec.plaque;
+    const bool sixByTen = &spec == &kBoard6x10;
+    auto hideOtherPlaques = [&] {
+        for (tk::Image* plaque : plaques)
+            if (plaque != own) plaque->SetVisible(false);
+    };
+
+    board.puzzle.MaxCol = spec.maxCol;
+    board.puzzle.MaxRow = spec.maxRow;
+    form().Cls();
+    if (sixByTen) hideOtherPlaques();
+    panels.Command5_Click();
+    // Every piece leaves the board before the origin moves: taking a piece off finds its squares
+    // relative to the origin at which it was marked.
+    board.ArrangePieces();
+    if (!sixByTen) hideOtherPlaques();
+    board.LayOutBoard(spec);
+    for (int k = 0; k < 4; ++k) {
+        for (std::array<tk::Image*, 4> Form2::*frame : {&Form2::Image14, &Form2::Image0, &Form2::Image15, &Form2::Image16})
+            (u.*frame)[k]->SetVisible(frame == spec.frame);
+    }
+    board.PaintBoard(spec);
+    own->SetVisible(true);
+}
+
+void MainWindow::mnu6X10_Click() { ChangeBoard(kBoard6x10); }
+void MainWindow::mnu5X12_Click() { ChangeBoard(kBoard5x12); }
+void MainWindow::mnu4X15_Click() { ChangeBoard(kBoard4x15); }
+void MainWindow::mnu3X20_Click() { ChangeBoard(kBoard3x20); }
+
+void MainWindow::Form_Click() {}
+
+void MainWindow::Form_Unload(int16_t&) { tk::App::End(); }
+
+void MainWindow::mnuExit_Click() { tk::App::End(); }
+
+void MainWindow::mnuAbout_Click() {
+    if (!about) about = std::make_unique<AboutBox>(system);
+    about->form().ShowModal();
+}
+
+void MainWindow::mnuForm2_Click() { form().Show(); }
+
+void MainWindow::mnuForm3_Click() {
+    if (!form3) form3 = std::make_unique<Form3>();
+    form3->Show();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,58 @@
+// The program's main window and everything it owns: the board and pieces, the search panels, hand
+// play, the About box, the developer aids and the second window. It wires the Board, File, Help and
+// Window menus and the window's own events.
+#pragma once
+
+#include <memory>
+
+#include "board/board_window.h"
+#include "handplay/hand_play.h"
+#include "search/panels.h"
+#include "shell/about_box.h"
+#include "shell/developer_aids.h"
+#include "shell/registry.h"
+#include "shell/second_window.h"
+
+namespace tolvane {
+
+class MainWindow {
+public:
+    MainWindow();
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Shows the main window; its load handler runs the start-up first.
+    void Show();
+
+    BoardWindow board;
+    SearchPanels panels{board};
+    HandPlay hand{board, panels};
+    SystemServices system;             // what the About box asks of the system
+    std::unique_ptr<AboutBox> about;   // made at the first Help > About...
+    DeveloperAids aids{board};
+    std::unique_ptr<Form3> form3;      // made at the first Window > Form3
+
+    Form2& ui() { return board.ui; }
+    tk::Form& form() { return board.form(); }
+
+    // Board menu.
+    void mnu6X10_Click();
+    void mnu5X12_Click();
+    void mnu4X15_Click();
+    void mnu3X20_Click();
+    // Life cycle, File and Help.
+    void Form_Click();
+    void Form_Unload(int16_t& cancel);
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    // Window menu.
+    void mnuForm2_Click();
+    void mnuForm3_Click();
+
+private:
+    // The change of board; the 6 x 10 board hides the other plaques before the Clear operation.
+    void ChangeBoard(const BoardSpec& spec);
+};
+
+}  // namespace tolvane
