@@ -9,8 +9,10 @@ void BoardWindow::SetPieceVisible(PieceOrientation& rec, Flag vis) {
     for (int k = 1; k <= n; ++k) rec.Img[size_t(k)]->SetVisible(vis != kFalse);
 }
 
+// A record beyond the piece's orientations has no strips; it is left alone.
 void BoardWindow::PlaceImages(PieceOrientation& rec) {
     const int n = rec.NImages;
+    if (rec.Img[1] == nullptr) return;
     rec.Img[1]->SetLeft(float(rec.Left));
     rec.Img[1]->SetTop(float(rec.Top));
     for (int k = 2; k <= n; ++k) {
@@ -30,6 +32,7 @@ void BoardWindow::MovePiece(PieceOrientation& rec, float x, float y) {
 // Strip 1 keeps its place: only the strips after it are put next to it.
 void BoardWindow::LoadPiecePictures(PieceOrientation& rec) {
     const int n = rec.NImages;
+    if (rec.Img[1] == nullptr) return;
     rec.Img[1]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[1]));
     for (int k = 2; k <= n; ++k) {
         rec.Img[size_t(k)]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[k]));
