@@ -1,0 +1,257 @@
+// Start-up of the main window, the board layout of the four boards and the board painting, checked on
+// the window's properties and on the pixels of its snapshot.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "board/board_window.h"
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+namespace tolvane {
+namespace {
+
+// 0x00BBGGRR as the snapshot's 0xAARRGGBB.
+uint32_t Argb(tk::Color c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+const BoardSpec* const kBoards[4] = {&kBoard6x10, &kBoard5x12, &kBoard4x15, &kBoard3x20};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { w.FormLoad(); }
+
+    // What the Board menu does to switch boards, without the pieces.
+    void SwitchTo(const BoardSpec& board) {
+        w.puzzle.MaxCol = board.maxCol;
+        w.puzzle.MaxRow = board.maxRow;
+        w.form().Cls();
+        for (const BoardSpec* b : kBoards) {
+            for (tk::Image* bar : w.ui.*b->frame) bar->SetVisible(b == &board);
+            (w.ui.*b->plaque)->SetVisible(false);
+        }
+        w.LayOutBoard(board);
+        w.PaintBoard(board);
+    }
+
+    BoardWindow w;
+};
+
+TEST_F(StartupTest, LoadLeavesTheSixByTenBoardFramedAndTheMarkersHidden) {
+    EXPECT_EQ(w.puzzle.MaxCol, 9);
+    EXPECT_EQ(w.puzzle.MaxRow, 5);
+    EXPECT_EQ(w.BoardLeft(), 3540.0f);
+    EXPECT_EQ(w.BoardTop(), 2760.0f);
+    const float bars[4][2] = {{3285, 2505}, {3285, 2505}, {3285, 5655}, {8355, 2505}};
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(w.ui.Image0[m]->Left(), bars[m][0]) << m;
+        EXPECT_EQ(w.ui.Image0[m]->Top(), bars[m][1]) << m;
+        EXPECT_TRUE(w.ui.Image0[m]->Visible()) << m;
+        EXPECT_FALSE(w.ui.Image15[m]->Visible()) << m;
+        EXPECT_FALSE(w.ui.Image14[m]->Visible()) << m;
+        EXPECT_FALSE(w.ui.Image16[m]->Visible()) << m;
+    }
+    EXPECT_TRUE(w.ui.Image18->Visible());
+    EXPECT_FALSE(w.ui.Image19->Visible());
+    EXPECT_FALSE(w.ui.Image20->Visible());
+    EXPECT_FALSE(w.ui.Image21->Visible());
+    for (int k = 1; k <= 60; ++k) EXPECT_FALSE(w.ui.Label13[k]->Visible()) << k;
+    for (int c = 0; c < kBoardColumns; ++c)
+        for (int r = 0; r < kBoardRows; ++r) EXPECT_EQ(w.puzzle.Board[c][r], 0) << c << "," << r;
+    // The pen is left thin, in the mark colour.
+    EXPECT_EQ(w.form().DrawWidth(), 1);
+    EXPECT_EQ(w.form().ForeColor(), kBoard6x10.markColor);
+    // The later phases ran: search tables built, pieces shown.
+    EXPECT_EQ(w.puzzle.PieceState[1].NOrient, 4);
+    EXPECT_EQ(w.PedraOri[12], 3);
+    for (int p = 1; p <= kPieces; ++p) EXPECT_TRUE(w.ui.PieceImages[p][0]->Visible()) << p;
+}
+
+TEST_F(StartupTest, ShowingTheWindowRunsTheLoadOnce) {
+    BoardWindow fresh;
+    EXPECT_TRUE(fresh.ui.Label13[1]->Visible());
+    fresh.form().Show();
+    EXPECT_TRUE(fresh.form().IsLoaded());
+    EXPECT_FALSE(fresh.ui.Label13[1]->Visible());
+    EXPECT_EQ(fresh.BoardLeft(), 3540.0f);
+    fresh.form().Hide();
+}
+
+// Origin and bars of every board after LayOutBoard, and the same places when it runs again.
+TEST_F(StartupTest, LayOutBoardCentresEveryBoardInItsFrame) {
+    struct Row {
+        const BoardSpec* board;
+        float originLeft, sideLeft, bottomTop, rightLeft;
+    };
+    const Row rows[] = {
+        {&kBoard6x10, 3540, 3285, 5655, 8355},
+        {&kBoard5x12, 3060, 2805, 5175, 8835},
+        {&kBoard4x15, 2340, 2085, 4695, 9555},
+        {&kBoard3x20, 1140, 885, 4215, 10755},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.board->menuCaption);
+        for (int pass = 0; pass < 2; ++pass) {
+            w.puzzle.MaxCol = r.board->maxCol;
+            w.puzzle.MaxRow = r.board->maxRow;
+            w.LayOutBoard(*r.board);
+            EXPECT_EQ(w.BoardLeft(), r.originLeft);
+            EXPECT_EQ(w.BoardLeft(), r.board->boardLeft);
+            EXPECT_EQ(w.BoardTop(), 2760.0f);
+            const auto& f = w.ui.*r.board->frame;
+            const float lefts[4] = {r.sideLeft, r.sideLeft, r.sideLeft, r.rightLeft};
+            const float tops[4] = {2505, 2505, r.bottomTop, 2505};
+            for (int m = 0; m < 4; ++m) {
+                EXPECT_EQ(f[m]->Left(), lefts[m]) << "bar " << m << " pass " << pass;
+                EXPECT_EQ(f[m]->Top(), tops[m]) << "bar " << m << " pass " << pass;
+            }
+            // Nothing changes visibility.
+            EXPECT_EQ(f[0]->Visible(), r.board == &kBoard6x10);
+        }
+    }
+}
+
+struct Pixels {
+    explicit Pixels(const tk::Picture& p) : pic(p) {}
+    uint32_t at(int x, int y) const { return pic.PixelArgb(x, y); }
+    tk::Picture pic;
+};
+
+// Twips to the pixel that covers them.
+int Px(float twips) { return int(twips) / tk::kTwipsPerPixel; }
+
+// The band covers the board rectangle exactly on the 6 x 10 board: every pixel inside is band or mark,
+// the ring of pixels around it (the gap to the frame) is neither.
+TEST_F(StartupTest, SixByTenBandCoversExactlyTheBoard) {
+    const Pixels s(w.form().Snapshot());
+    const uint32_t band = Argb(kBoard6x10.bandColor), mark = Argb(kBoard6x10.markColor);
+    const int x0 = Px(3540), x1 = Px(8340), y0 = Px(2760), y1 = Px(5640);
+    int bandPixels = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t c = s.at(x, y);
+            ASSERT_TRUE(c == band || c == mark) << x << "," << y << " " << std::hex << c;
+            bandPixels += c == band;
+        }
+    }
+    EXPECT_GT(bandPixels, (x1 - x0) * (y1 - y0) * 9 / 10);
+    for (int x = x0 - 1; x <= x1; ++x) {
+        EXPECT_NE(s.at(x, y0 - 1), band) << x;
+        EXPECT_NE(s.at(x, y1), band) << x;
+    }
+    for (int y = y0 - 1; y <= y1; ++y) {
+        EXPECT_NE(s.at(x0 - 1, y), band) << y;
+        EXPECT_NE(s.at(x1, y), band) << y;
+    }
+}
+
+// The other boards' bands reach half a line beyond the top and bottom edges: the one-pixel gaps above
+// and below the board show the band colour, the gaps at the sides do not.
+TEST_F(StartupTest, OtherBandsShowInTheGapsAboveAndBelow) {
+    for (const BoardSpec* b : {&kBoard5x12, &kBoard4x15, &kBoard3x20}) {
+        SCOPED_TRACE(b->menuCaption);
+        SwitchTo(*b);
+        const Pixels s(w.form().Snapshot());
+        const uint32_t band = Argb(b->bandColor);
+        const float l = w.BoardLeft(), t = w.BoardTop();
+        const float width = float(480 * (b->maxCol + 1)), height = float(480 * (b->maxRow + 1));
+        const int x0 = Px(l), x1 = Px(l + width), y0 = Px(t), y1 = Px(t + height);
+        for (int x = x0; x < x1; ++x) {
+            EXPECT_EQ(s.at(x, y0 - 1), band) << x;  // gap above
+            EXPECT_EQ(s.at(x, y1), band) << x;      // gap below
+            EXPECT_NE(s.at(x, y0 - 2), band) << x;  // the top bar
+            EXPECT_NE(s.at(x, y1 + 1), band) << x;  // the bottom bar
+        }
+        for (int y = y0; y < y1; ++y) {
+            EXPECT_NE(s.at(x0 - 1, y), band) << y;
+            EXPECT_NE(s.at(x1, y), band) << y;
+        }
+    }
+}
+
+// Groups of 4-connected pixels of one colour inside a rectangle of pixels.
+int CountBlobs(const Pixels& s, uint32_t color, int x0, int y0, int x1, int y1) {
+    const int wd = x1 - x0, ht = y1 - y0;
+    std::vector<char> seen(size_t(wd * ht), 0);
+    int blobs = 0;
+    std::vector<std::pair<int, int>> todo;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (seen[size_t((y - y0) * wd + (x - x0))] || s.at(x, y) != color) continue;
+            ++blobs;
+            todo.assign(1, {x, y});
+            seen[size_t((y - y0) * wd + (x - x0))] = 1;
+            while (!todo.empty()) {
+                auto [cx, cy] = todo.back();
+                todo.pop_back();
+                const int nb[4][2] = {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
+                for (const auto& n : nb) {
+                    if (n[0] < x0 || n[0] >= x1 || n[1] < y0 || n[1] >= y1) continue;
+                    char& v = seen[size_t((n[1] - y0) * wd + (n[0] - x0))];
+                    if (v || s.at(n[0], n[1]) != color) continue;
+                    v = 1;
+                    todo.push_back({n[0], n[1]});
+                }
+            }
+        }
+    }
+    return blobs;
+}
+
+// Each mark is a "+" of four separate arms at an inner grid point; none stands on the board's edge.
+TEST_F(StartupTest, EveryBoardHasOneMarkPerInnerGridPoint) {
+    const int expected[4] = {45, 44, 42, 38};
+    for (int i = 0; i < 4; ++i) {
+        const BoardSpec& b = *kBoards[i];
+        SCOPED_TRACE(b.menuCaption);
+        if (i > 0) SwitchTo(b);
+        const Pixels s(w.form().Snapshot());
+        const uint32_t mark = Argb(b.markColor);
+        const float l = w.BoardLeft(), t = w.BoardTop();
+        // Search a little beyond the board, to see that nothing is drawn on its edges.
+        const int x0 = Px(l) - 8, x1 = Px(l + float(480 * (b.maxCol + 1))) + 8;
+        const int y0 = Px(t) - 8, y1 = Px(t + float(480 * (b.maxRow + 1))) + 8;
+        EXPECT_EQ(CountBlobs(s, mark, x0, y0, x1, y1), 4 * expected[i]);
+        // The first mark: arms around (L + 480, T + 480), open in the middle.
+        const int cx = Px(l + 480), cy = Px(t + 480);
+        EXPECT_EQ(s.at(cx - 6, cy), mark);
+        EXPECT_EQ(s.at(cx + 6, cy), mark);
+        EXPECT_EQ(s.at(cx, cy - 6), mark);
+        EXPECT_EQ(s.at(cx, cy + 6), mark);
+        EXPECT_NE(s.at(cx, cy), mark);
+    }
+}
+
+TEST_F(StartupTest, PaintingTwiceDrawsTheSamePicture) {
+    const Pixels before(w.form().Snapshot());
+    w.PaintBoard(kBoard6x10);
+    const Pixels after(w.form().Snapshot());
+    ASSERT_EQ(before.pic.WidthPx(), 792);
+    ASSERT_EQ(before.pic.HeightPx(), 552);
+    int differing = 0;
+    for (int y = 0; y < 552; ++y)
+        for (int x = 0; x < 792; ++x) differing += before.at(x, y) != after.at(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// The start-up window as the user first sees it, for a person to look at.
+TEST(StartupPicture, RendersTheStartupWindowToPng) {
+    BoardWindow w;
+    w.form().Show();
+    tk::testing::ProcessEvents();
+    const char* dir = std::getenv("TOLVANE_BUILD_DIR");
+    const std::string path = std::string(dir && *dir ? dir : ".") + "/startup.png";
+    const tk::Picture shot = w.form().Snapshot();
+    EXPECT_EQ(shot.WidthPx(), 792);
+    EXPECT_EQ(shot.HeightPx(), 552);
+    EXPECT_TRUE(shot.SavePng(path)) << path;
+    // The status bar is not shown: the bottom rows are felt, not a bar.
+    EXPECT_FALSE(w.ui.StatusBar1->Visible());
+    w.form().Hide();
+}
+
+}  // namespace
+}  // namespace tolvane
