@@ -1,5 +1,16 @@
-// The fast form of one call of the search loop: bit masks of the board in column order and
-// precomputed fit tables, kept in step with the puzzle's tables.
+// The fast form of one call of the search loop.
+//
+// It runs the same trials as the steps, on derived data: the board as a 64-bit mask in column order
+// (bit column * rows + row), the 63 orientations as candidate bits in search order (piece, then
+// orientation), and per board size the orientations that lie inside the board at each square and
+// three byte tables that say which orientations the occupied squares after the anchor block. A
+// trial then finds the first empty square, every fitting candidate, and the first of them that the
+// search would take, in a handful of operations.
+//
+// The derived data is loaded from the puzzle's tables at the start of a call and written back when
+// the call returns or calls back, so the tables are exact at those points. Tables that hold
+// something the fast form does not model (a board size beyond the storage, a changed shape table,
+// flags other than -1 and 0, a stack entry off the board ...) run the call step by step instead.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +21,70 @@
 namespace tolvane {
 
 namespace detail {
+// The call step by step on the tables; seg counts on from its value on entry.
 CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
                      void* context);
 }  // namespace detail
 
 class FastSearch {
 public:
+    FastSearch();
+
+    // seg counts on from its value on entry.
     CallEnd Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
                 void* context);
+
+private:
+    static constexpr int kCandidates = 63;
+
+    // What depends only on the board size.
+    struct Geometry {
+        int16_t maxCol = -1;
+        int16_t maxRow = -1;
+        bool usable = false;
+        int rows = 0;
+        int cells = 0;
+        uint64_t sentinel = 0;     // the bits beyond the board, always set in occ
+        uint32_t relMask[kCandidates];  // the five squares, as bits from the anchor
+        uint64_t inside[64];       // per anchor square: the candidates that lie inside the board
+        uint64_t block[3][256];    // per byte of the 24 squares after the anchor: candidates blocked
+        int16_t colOf[64];
+        int16_t rowOf[64];
+    };
+
+    // The search state while a call runs.
+    struct State {
+        uint64_t occ;
+        uint64_t avail;    // candidates of free pieces above the piece's TriedOrient
+        uint32_t freeP;    // bit p: piece p free
+        uint32_t nonzero;  // bit p: TriedOrient of p is not 0
+        int16_t tried[kPieces + 1];
+        PlacementTable tab;
+        uint64_t entryMask[kPieces + 1];
+        uint8_t entryCand[kPieces + 1];
+        int lastAnchor;  // square of the last FirstEmptyCell, 64 for a full board, -1 for none
+        Flag noMore;
+    };
+
+    enum class Stop { Solution, EndOfSearch, TrialCap, Placed };
+
+    void SetGeometry(int16_t maxCol, int16_t maxRow);
+    bool Load(const Puzzle& puzzle);
+    void Store(Puzzle& puzzle) const;
+    template <bool kHook, bool kPause>
+    Stop Loop(int32_t& seg, int32_t trialCap, PictureClearedHook hook, void* hookContext);
+
+    // Constant over the program: the candidates in search order.
+    int16_t pieceOf_[kCandidates];
+    int16_t orientOf_[kCandidates];
+    int16_t firstCand_[kPieces + 2];      // first candidate of piece p; [13] = 63
+    uint64_t pieceBits_[kPieces + 1];     // candidates of piece p
+    uint64_t afterBits_[kCandidates];     // candidates of the same piece after candidate k
+    uint64_t abovePiece_[kPieces + 1];    // candidates of the pieces after piece j
+    Puzzle canonical_;                    // the shape table the derived data is built from
+
+    Geometry geo_;
+    State st_;
 };
 
 }  // namespace tolvane
