@@ -1,0 +1,508 @@
+// Hand play driven by real mouse events on the main window: lifting, dragging, dropping, snapping,
+// turning, chords, and the Clear that every press runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board_window.h"
+#include "handplay/hand_play.h"
+#include "search/panels.h"
+#include "toolkit/testing.h"
+
+namespace tolvane {
+namespace {
+
+namespace tt = tk::testing;
+constexpr int16_t kLeft = tk::kLeftButton;
+constexpr int16_t kRight = tk::kRightButton;
+constexpr int16_t kMiddle = tk::kMiddleButton;
+
+// The 6 x 10 board's origin at start-up.
+constexpr int32_t kL = 3540;
+constexpr int32_t kT = 2760;
+
+tk::App::Services Scripted(std::vector<std::string>& messages) {
+    tk::App::Services s;
+    s.messageBox = [&messages](const std::string& prompt, int16_t, const std::string&) {
+        messages.push_back(prompt);
+        return int16_t(1);
+    };
+    return s;
+}
+
+// The main window with the search panels and hand play, shown (the start-up has run).
+struct Window {
+    std::vector<std::string> messages;
+    tk::App::ScopedServices services{Scripted(messages)};
+    BoardWindow board;
+    SearchPanels panels{board};
+    HandPlay hand{board, panels};
+
+    Window() { board.form().Show(); }
+
+    tk::Form& form() { return board.form(); }
+    Puzzle& puzzle() { return board.puzzle; }
+    PieceOrientation& Rec(int p) { return board.Pedra[p][board.PedraOri[p]]; }
+    PieceOrientation& Twin(int p) { return board.PedraDrag[p][board.PedraOri[p]]; }
+    bool Marked(int p) { return board.Pedra[p][1].OffBoard == kFalse; }
+
+    // The centre of the piece's reference square: always one of its own squares.
+    float GripX(int p) { return float(Rec(p).Left + 240); }
+    float GripY(int p) { return float(Rec(p).Top + 240); }
+
+    void Press(int p, int16_t button) { tt::MousePress(form(), button, GripX(p), GripY(p)); }
+    void Click(int p, int16_t button) { tt::MouseClick(form(), button, GripX(p), GripY(p)); }
+
+    // Drags piece p by (dx, dy) twips with the left button and drops it there.
+    void Drag(int p, int32_t dx, int32_t dy) {
+        const float x = GripX(p), y = GripY(p);
+        tt::MousePress(form(), kLeft, x, y);
+        tt::MouseMove(form(), kLeft, x + float(dx / 2), y + float(dy / 2));
+        tt::MouseMove(form(), kLeft, x + float(dx), y + float(dy));
+        tt::MouseRelease(form(), kLeft, x + float(dx), y + float(dy));
+    }
+    // Drags piece p so that its reference corner lands on board square (col, row).
+    void DropAt(int p, int col, int row) {
+        Drag(p, kL + 480 * col - Rec(p).Left, kT + 480 * row - Rec(p).Top);
+    }
+
+    int OnesInBoard() {
+        int n = 0;
+        for (auto& column : puzzle().Board)
+            for (int16_t v : column) n += v == 1;
+        return n;
+    }
+    std::string Panel(int i) { return board.ui.StatusBar1->PanelText(i); }
+
+    // Strips shown at the record's place and the twin hidden at the same place.
+    void ExpectAtRest(int p) {
+        SCOPED_TRACE("piece " + std::to_string(p));
+        const PieceOrientation& rec = Rec(p);
+        const PieceOrientation& twin = Twin(p);
+        EXPECT_EQ(twin.Left, rec.Left);
+        EXPECT_EQ(twin.Top, rec.Top);
+        for (int k = 1; k <= rec.NImages; ++k) {
+            const int32_t dx = k == 1 ? 0 : rec.ImgDX[k];
+            const int32_t dy = k == 1 ? 0 : rec.ImgDY[k];
+            EXPECT_TRUE(rec.Img[k]->Visible());
+            EXPECT_FALSE(twin.Img[k]->Visible());
+            EXPECT_EQ(rec.Img[k]->Left(), float(rec.Left + dx));
+            EXPECT_EQ(rec.Img[k]->Top(), float(rec.Top + dy));
+            EXPECT_EQ(twin.Img[k]->Left(), float(rec.Left + dx));
+            EXPECT_EQ(twin.Img[k]->Top(), float(rec.Top + dy));
+        }
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Dragging and dropping.
+
+TEST(HandPlayDrag, FromTrayOntoFreeSquaresMarksAsNewestHandEntry) {
+    Window w;
+    w.DropAt(4, 5, 0);  // L, standing: column 5 and 6, rows 0 to 3
+    ASSERT_TRUE(w.Marked(4));
+    ASSERT_EQ(w.puzzle().TabAuto.Last, 1);
+
+    // Lifted: the strips vanish, the twin follows the pointer.
+    const int32_t left0 = w.Rec(1).Left, top0 = w.Rec(1).Top;
+    const float x = w.GripX(1), y = w.GripY(1);
+    tt::MousePress(w.form(), kLeft, x, y);
+    EXPECT_FALSE(w.Rec(1).Img[1]->Visible());
+    EXPECT_TRUE(w.Twin(1).Img[1]->Visible());
+    tt::MouseMove(w.form(), kLeft, x + 1500, y + 1200);
+    EXPECT_EQ(w.Twin(1).Left, left0 + 1500);
+    EXPECT_EQ(w.Twin(1).Top, top0 + 1200);
+    EXPECT_EQ(w.Rec(1).Left, left0);  // the piece's own record stays until the drop
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+
+    // Dropped on (0, 0): U covers columns 0 and 1, rows 0 to 2.
+    const int32_t dx = kL - left0, dy = kT - top0;
+    tt::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
+    tt::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
+    EXPECT_EQ(w.Rec(1).Left, kL);
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    w.ExpectAtRest(1);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().PieceState[1].Free, kFalse);
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+    EXPECT_EQ(w.puzzle().TabAuto.Auto[2], kFalse);
+    EXPECT_EQ(w.OnesInBoard(), 10);
+    const std::pair<int, int> uSquares[] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 2}};
+    for (auto [c, r] : uSquares) EXPECT_EQ(w.puzzle().Board[c][r], 1);
+    EXPECT_EQ(w.puzzle().Board[1][1], 0);
+    EXPECT_EQ(w.board.ui.Picture1->ForeColor(), 0x0000FF00u);  // U's marks are green
+    EXPECT_EQ(w.hand.HeldButton(), 0);
+}
+
+TEST(HandPlayDrag, PressAndReleaseInPlaceRemarksAsNewestEntry) {
+    Window w;
+    w.DropAt(1, 0, 0);
+    w.DropAt(4, 5, 0);
+    ASSERT_EQ(w.puzzle().TabAuto.Last, 2);
+
+    w.Press(1, kLeft);
+    EXPECT_FALSE(w.Marked(1));  // unmarked at the press
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    EXPECT_EQ(w.OnesInBoard(), 5);
+    tt::MouseRelease(w.form(), kLeft, w.GripX(1), w.GripY(1));
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_TRUE(w.Marked(4));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+    EXPECT_EQ(w.OnesInBoard(), 10);
+    EXPECT_EQ(w.Rec(1).Left, kL);
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    w.ExpectAtRest(1);
+}
+
+// Drops whose reference corner lies in the snapping zone but off the grid.
+TEST(HandPlayDrag, DropInZoneOffTheGridSnapsAndMarks) {
+    struct Case {
+        int32_t dx, dy;  // corner from the board origin at the release
+        int col, row;    // square it snaps to
+    };
+    const Case cases[] = {
+        {105, 300, 0, 1},     // back across, forward down
+        {-240, -240, 0, 0},   // half a square before the board: forward onto it
+        {705, 720, 1, 2},     // 1.47 squares back, 1.5 forward
+        {1455, 945, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "corner at L" << c.dx << ", T" << c.dy);
+        Window w;
+        w.Drag(1, kL + c.dx - w.Rec(1).Left, kT + c.dy - w.Rec(1).Top);
+        EXPECT_EQ(w.Rec(1).Left, kL + 480 * c.col);
+        EXPECT_EQ(w.Rec(1).Top, kT + 480 * c.row);
+        w.ExpectAtRest(1);
+        EXPECT_TRUE(w.Marked(1));
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    }
+}
+
+TEST(HandPlayDrag, DropOutsideTheZoneLandsAtTheReleasedPointUnmarked) {
+    struct Case {
+        int32_t left, top;  // where the corner is released
+    };
+    const Case cases[] = {
+        {1365, 585},           // in the top tray
+        {kL - 255, kT + 495},  // just left of the zone, with the row well inside
+        {kL + 4815, kT},       // just right of the board's right edge
+        {kL + 960, kT + 2895}, // just below the board
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "corner at " << c.left << ", " << c.top);
+        Window w;
+        w.Drag(1, c.left - w.Rec(1).Left, c.top - w.Rec(1).Top);
+        EXPECT_EQ(w.Rec(1).Left, c.left);
+        EXPECT_EQ(w.Rec(1).Top, c.top);
+        w.ExpectAtRest(1);
+        EXPECT_FALSE(w.Marked(1));
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
+        EXPECT_EQ(w.OnesInBoard(), 0);
+    }
+}
+
+// Within the zone the piece lies on the grid even where it cannot be marked; the other piece keeps
+// its mark.
+TEST(HandPlayDrag, DropOverAnotherPieceOrOffTheBoardLiesOnTheGridUnmarked) {
+    struct Case {
+        const char* what;
+        int32_t dx, dy;  // corner from the origin at the release
+        int col, row;
+    };
+    const Case cases[] = {
+        {"over the L's foot", 480, 480, 1, 1},
+        {"sticking out right", 4320, 960, 9, 2},
+        {"sticking out below", 1440, 1920, 3, 4},
+        {"snapped onto the right edge", 4560, 0, 10, 0},
+        {"snapped onto the bottom edge", 1920, 2640, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        w.DropAt(4, 0, 0);  // L: column 0 rows 0 to 3, and (1, 3)
+        ASSERT_TRUE(w.Marked(4));
+        w.Drag(1, kL + c.dx - w.Rec(1).Left, kT + c.dy - w.Rec(1).Top);
+        EXPECT_EQ(w.Rec(1).Left, kL + 480 * c.col);
+        EXPECT_EQ(w.Rec(1).Top, kT + 480 * c.row);
+        w.ExpectAtRest(1);
+        EXPECT_FALSE(w.Marked(1));
+        EXPECT_EQ(w.puzzle().PieceState[1].Free, kTrue);
+        EXPECT_TRUE(w.Marked(4));
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+        EXPECT_EQ(w.OnesInBoard(), 5);
+    }
+}
+
+// The twin keeps the grabbed point under the pointer, whichever strip was pressed.
+TEST(HandPlayDrag, PressOnAnotherStripDragsByThePointersTravel) {
+    Window w;
+    const PieceOrientation& u = w.Rec(1);  // U upright: strip 2 is the single square right of the top
+    const int32_t left0 = u.Left, top0 = u.Top;
+    const float x = float(u.Left + u.ImgDX[2] + 240), y = float(u.Top + u.ImgDY[2] + 240);
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft, x + 480, y);
+    EXPECT_EQ(w.Twin(1).Left, left0 + 480);
+    EXPECT_EQ(w.Twin(1).Top, top0);
+    tt::MouseRelease(w.form(), kLeft, x + 480, y);
+    EXPECT_EQ(w.Rec(1).Left, left0 + 480);
+    EXPECT_EQ(w.Rec(1).Top, top0);
+    w.ExpectAtRest(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turning.
+
+TEST(HandPlayTurn, RightClicksCycleThroughEveryOrientationAboutTheTurningPoint) {
+    Window w;
+    for (int p = 1; p <= kPieces; ++p) {
+        if (p == 2) continue;
+        SCOPED_TRACE("piece " + std::to_string(p));
+        const int16_t start = w.board.PedraOri[p];
+        const int16_t n = w.board.Pedra[p][1].NOrient;
+        const int32_t left0 = w.Rec(p).Left, top0 = w.Rec(p).Top;
+        const int32_t pivotX = left0 + w.Rec(p).PivotX, pivotY = top0 + w.Rec(p).PivotY;
+        for (int i = 1; i <= n; ++i) {
+            w.Click(p, kRight);
+            EXPECT_EQ(w.board.PedraOri[p], (start - 1 + i) % n + 1);
+            EXPECT_EQ(w.Rec(p).Left + w.Rec(p).PivotX, pivotX);
+            EXPECT_EQ(w.Rec(p).Top + w.Rec(p).PivotY, pivotY);
+            w.ExpectAtRest(p);
+        }
+        EXPECT_EQ(w.board.PedraOri[p], start);
+        EXPECT_EQ(w.Rec(p).Left, left0);
+        EXPECT_EQ(w.Rec(p).Top, top0);
+    }
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
+}
+
+// U and P change the parity of their bounding box at some turns: half a square off the grid, unmarked.
+TEST(HandPlayTurn, UAndPTurnHalfASquareOffTheGridAndLoseTheirMark) {
+    struct Case {
+        int piece;
+        int onGridClicks;  // turns that stay on the grid first
+    };
+    for (const Case c : {Case{1, 0}, Case{11, 1}}) {
+        SCOPED_TRACE("piece " + std::to_string(c.piece));
+        Window w;
+        w.DropAt(c.piece, 2, 1);
+        ASSERT_TRUE(w.Marked(c.piece));
+        for (int i = 0; i < c.onGridClicks; ++i) {
+            w.Click(c.piece, kRight);
+            EXPECT_TRUE(w.Marked(c.piece));
+            EXPECT_EQ((w.Rec(c.piece).Left - kL) % 480, 0);
+        }
+        const int16_t before = w.board.PedraOri[c.piece];
+        w.Click(c.piece, kRight);
+        EXPECT_EQ(w.board.PedraOri[c.piece], before + 1);
+        EXPECT_EQ((w.Rec(c.piece).Left - kL) % 480, 240);
+        EXPECT_EQ((w.Rec(c.piece).Top - kT) % 480, 240);
+        EXPECT_FALSE(w.Marked(c.piece));
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
+        EXPECT_EQ(w.OnesInBoard(), 0);
+
+        // A left click without moving puts it back onto the grid (halves go forward) and marks it.
+        const int32_t left = w.Rec(c.piece).Left, top = w.Rec(c.piece).Top;
+        w.Click(c.piece, kLeft);
+        EXPECT_EQ(w.Rec(c.piece).Left, left + 240);
+        EXPECT_EQ(w.Rec(c.piece).Top, top + 240);
+        EXPECT_TRUE(w.Marked(c.piece));
+        EXPECT_EQ(w.OnesInBoard(), 5);
+    }
+}
+
+TEST(HandPlayTurn, PieceXNeitherTurnsNorComesToTheFront) {
+    Window w;
+    w.DropAt(2, 3, 2);
+    ASSERT_TRUE(w.Marked(2));
+    const int32_t left = w.Rec(2).Left, top = w.Rec(2).Top;
+    w.DropAt(1, 4, 3);  // U now lies in front of X's lower arm, away from its grip
+    const std::vector<tk::Control*> order = w.form().Controls();
+
+    w.Press(2, kRight);
+    EXPECT_FALSE(w.Marked(2));  // unmarked at the press
+    EXPECT_EQ(w.board.PedraOri[2], 1);
+    EXPECT_EQ(w.form().Controls(), order);
+    tt::MouseRelease(w.form(), kRight, w.GripX(2), w.GripY(2));
+    EXPECT_TRUE(w.Marked(2));  // marked again where it lies
+    EXPECT_EQ(w.Rec(2).Left, left);
+    EXPECT_EQ(w.Rec(2).Top, top);
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);  // the U overlaps it and stays unmarked
+    w.ExpectAtRest(2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other buttons, and every press clearing the search.
+
+TEST(HandPlayButtons, MoveWithLeftAndRightHeldDoesNotDrag) {
+    Window w;
+    const int32_t left0 = w.Twin(1).Left;
+    const float x = w.GripX(1), y = w.GripY(1);
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft | kRight, x + 960, y);
+    EXPECT_EQ(w.Twin(1).Left, left0);
+    tt::MouseMove(w.form(), kLeft, x + 960, y);
+    EXPECT_EQ(w.Twin(1).Left, left0 + 960);
+    tt::MouseRelease(w.form(), kLeft, x + 960, y);
+    w.ExpectAtRest(1);
+}
+
+TEST(HandPlayButtons, MiddlePressUnmarksAndItsReleaseMarksAgain) {
+    Window w;
+    w.DropAt(1, 0, 0);
+    tt::MousePress(w.form(), kMiddle, w.GripX(1), w.GripY(1));
+    EXPECT_FALSE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
+    EXPECT_TRUE(w.Rec(1).Img[1]->Visible());
+    tt::MouseMove(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
+    tt::MouseRelease(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.Rec(1).Left, kL);  // nothing moved
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    w.ExpectAtRest(1);
+}
+
+TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
+    for (int16_t button : {kLeft, kRight, kMiddle}) {
+        SCOPED_TRACE("button " + std::to_string(button));
+        Window w;
+        w.DropAt(1, 0, 0);
+        ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
+        tt::ClickButton(*w.board.ui.Command6);  // "Show Result Only"
+        ASSERT_GT(w.puzzle().TabAuto.Last, 1);
+        ASSERT_NE(w.Panel(5), "0");
+
+        w.Press(4, button);
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 1);  // the hand-placed U alone
+        EXPECT_EQ(w.puzzle().TabAuto.Auto[1], kFalse);
+        EXPECT_EQ(w.OnesInBoard(), 5);
+        for (int p = 2; p <= kPieces; ++p) {
+            EXPECT_EQ(w.puzzle().PieceState[p].Free, kTrue) << "piece " << p;
+            EXPECT_TRUE(w.board.ui.ImAutoS[p]->GetPicture().IsEmpty()) << "piece " << p;
+        }
+        EXPECT_EQ(w.Panel(2), "0");
+        EXPECT_EQ(w.Panel(5), "0");
+        EXPECT_EQ(w.Panel(8), "0");
+        EXPECT_EQ(w.Panel(10), "");
+        tt::MouseRelease(w.form(), button, w.GripX(4), w.GripY(4));
+        EXPECT_TRUE(w.Marked(1));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chords: only the button that started the press counts until it is released.
+
+TEST(HandPlayChords, RightClickDuringALeftDragNeitherTurnsNorMarks) {
+    Window w;
+    const float x = w.GripX(1), y = w.GripY(1);
+    const int32_t dx = kL - w.Rec(1).Left, dy = kT - w.Rec(1).Top;
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
+    w.board.ui.StatusBar1->SetPanelText(5, "7");
+    tt::MousePress(w.form(), kRight, x + float(dx), y + float(dy));
+    tt::MouseRelease(w.form(), kRight, x + float(dx), y + float(dy));
+    EXPECT_EQ(w.board.PedraOri[1], 1);
+    EXPECT_FALSE(w.Marked(1));
+    EXPECT_EQ(w.Panel(5), "7");  // no Clear either
+    EXPECT_FALSE(w.Rec(1).Img[1]->Visible());
+    EXPECT_TRUE(w.Twin(1).Img[1]->Visible());
+    tt::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
+    tt::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
+    EXPECT_EQ(w.Rec(1).Left, kL);
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectAtRest(1);
+}
+
+TEST(HandPlayChords, LeftPressDuringARightClickNeitherLiftsNorDrags) {
+    Window w;
+    w.DropAt(4, 5, 0);
+    const float x = w.GripX(4), y = w.GripY(4);
+    const int32_t left = w.Rec(4).Left;
+    tt::MousePress(w.form(), kRight, x, y);  // turned once, unmarked
+    ASSERT_EQ(w.board.PedraOri[4], 2);
+    tt::MousePress(w.form(), kLeft, x, y);
+    EXPECT_TRUE(w.Rec(4).Img[1]->Visible());
+    EXPECT_FALSE(w.Twin(4).Img[1]->Visible());
+    tt::MouseMove(w.form(), kLeft | kRight, x + 960, y);
+    tt::MouseRelease(w.form(), kRight, x + 960, y);  // marks it where the turn left it
+    EXPECT_TRUE(w.Marked(4));
+    tt::MouseMove(w.form(), kLeft, x + 1920, y);  // the left button alone now: still no drag
+    tt::MouseRelease(w.form(), kLeft, x + 1920, y);
+    EXPECT_EQ(w.board.PedraOri[4], 2);
+    EXPECT_EQ(w.Rec(4).Left, left + 480);  // L turned about its turning point, nothing more
+    EXPECT_TRUE(w.Marked(4));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectAtRest(4);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(HandPlayTwin, ClickOnAMemberOfTheUsTwinHidesIt) {
+    Window w;
+    tk::Image& member = *w.board.ui.TwinImages[1][0];
+    member.Move(1200, 4800);
+    member.SetVisible(true);
+    member.ZOrder();
+    tt::MouseClick(w.form(), kLeft, 1440, 5040);
+    EXPECT_FALSE(member.Visible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The snapping itself, on the corner GrabDX + X, GrabDY + Y.
+
+TEST(HandPlayFitGrid, SnapsInsideTheZoneOfTheBoardInUse) {
+    struct Case {
+        const char* what;
+        bool threeByTwenty;
+        float grabDX, grabDY;
+        float x, y;
+        float gridX, gridY;
+    };
+    // 6 x 10: L 3540, T 2760, zone 3300..8340 across, 2520..5640 down.
+    // 3 x 20: L 1140, zone 900..10740 across, 2520..4200 down.
+    const Case cases[] = {
+        {"L - 240 inside, forward onto column 0", false, 0, 0, 3300, 2760, 3540, 2760},
+        {"L - 241 outside: no snapping at all", false, 0, 0, 3299, 2900, 3299, 2900},
+        {"T - 240 inside, forward onto row 0", false, 0, 0, 3600, 2520, 3540, 2760},
+        {"T - 241 outside", false, 0, 0, 3600, 2519, 3600, 2519},
+        {"right edge inside, stays", false, 0, 0, 8340, 2760, 8340, 2760},
+        {"right edge + 1 outside", false, 0, 0, 8341, 2800, 8341, 2800},
+        {"half a square before the right edge goes onto it", false, 0, 0, 8100, 2760, 8340, 2760},
+        {"bottom edge inside, stays", false, 0, 0, 3540, 5640, 3540, 5640},
+        {"bottom edge + 1 outside", false, 0, 0, 3600, 5641, 3600, 5641},
+        {"L + 720: column 2, T + 240: row 1", false, 0, 0, 4260, 3000, 4500, 3240},
+        {"L + 719: column 1", false, 0, 0, 4259, 2760, 4020, 2760},
+        {"on the grid stays", false, 0, 0, 4980, 3720, 4980, 3720},
+        {"in the frame of the pressed strip", false, 12.5f, -360, 3627.5f, 3460, 3527.5f, 3600},
+        {"3 x 20: L - 240 inside", true, 0, 0, 900, 2760, 1140, 2760},
+        {"3 x 20: L - 241 outside", true, 0, 0, 899, 2760, 899, 2760},
+        {"3 x 20: right edge inside", true, 0, 0, 10740, 2760, 10740, 2760},
+        {"3 x 20: bottom edge inside", true, 0, 0, 1140, 4200, 1140, 4200},
+        {"3 x 20: below its bottom edge", true, 0, 0, 1140, 4201, 1140, 4201},
+        {"3 x 20: left of the 6 x 10 zone, snaps", true, 0, 0, 3000, 3500, 3060, 3720},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        if (c.threeByTwenty) {
+            w.puzzle().MaxCol = 19;
+            w.puzzle().MaxRow = 2;
+            w.board.LayOutBoard(kBoard3x20);
+            ASSERT_EQ(w.board.BoardLeft(), 1140.0f);
+        }
+        w.board.GrabDX = c.grabDX;
+        w.board.GrabDY = c.grabDY;
+        w.hand.FitGrid(c.x, c.y);
+        EXPECT_EQ(w.hand.GridX, c.gridX);
+        EXPECT_EQ(w.hand.GridY, c.gridY);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,226 @@
+// A long random session of mouse events on the main window, with search runs and Clears among them:
+// afterwards the board, the placement stack and the pieces on screen must still agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/board_window.h"
+#include "handplay/hand_play.h"
+#include "search/panels.h"
+#include "toolkit/testing.h"
+
+namespace tolvane {
+namespace {
+
+namespace tt = tk::testing;
+
+constexpr int kEvents = 30000;
+constexpr int kSeed = 1609;
+
+class Soak : public ::testing::Test {
+protected:
+    static tk::App::Services Scripted(int& count) {
+        tk::App::Services s;
+        s.messageBox = [&count](const std::string&, int16_t, const std::string&) {
+            ++count;
+            return int16_t(1);
+        };
+        return s;
+    }
+
+    int messages_ = 0;
+    tk::App::ScopedServices services_{Scripted(messages_)};
+    BoardWindow board_;
+    SearchPanels panels_{board_};
+    HandPlay hand_{board_, panels_};
+    std::mt19937 rng_{kSeed};
+    int mostMarked_ = 0;
+
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
+    PieceOrientation& Rec(int p) { return board_.Pedra[p][board_.PedraOri[p]]; }
+
+    // Every square covered once by a hand-marked piece or a search entry holds 1, every other 0; hand
+    // entries lie below search entries and match the marked pieces; every piece rests where its record
+    // says, its twin hidden at the same place.
+    void CheckInvariants(const std::string& when) {
+        SCOPED_TRACE(when);
+        const Puzzle& pz = board_.puzzle;
+        const PlacementTable& tab = pz.TabAuto;
+        ASSERT_GE(tab.Last, 0);
+        ASSERT_LE(tab.Last, kPieces);
+
+        int ones = 0;
+        for (const auto& column : pz.Board)
+            for (int16_t v : column) ones += v == 1;
+        EXPECT_EQ(ones, 5 * tab.Last);
+
+        int handEntries = 0;
+        bool searchSeen = false;
+        std::array<std::array<int, kBoardRows>, kBoardColumns> cover{};
+        auto coverSquare = [&](int c, int r) {
+            ASSERT_TRUE(c >= 0 && c <= pz.MaxCol && r >= 0 && r <= pz.MaxRow) << c << "," << r;
+            ++cover[c][r];
+        };
+        for (int i = 1; i <= tab.Last; ++i) {
+            if (tab.Auto[i] == kFalse) {
+                EXPECT_FALSE(searchSeen) << "hand entry " << i << " above a search entry";
+                ++handEntries;
+                continue;
+            }
+            searchSeen = true;
+            const SearchOrientation& s = pz.PieceShape[tab.PN[i]][tab.PPos[i]];
+            coverSquare(tab.Xi[i], tab.Yi[i]);
+            for (int k = 1; k <= 4; ++k) coverSquare(tab.Xi[i] + s.CellDX[k], tab.Yi[i] + s.CellDY[k]);
+            EXPECT_EQ(pz.PieceState[tab.PN[i]].Free, kFalse);
+        }
+
+        int marked = 0;
+        const float left = board_.BoardLeft(), top = board_.BoardTop();
+        for (int p = 1; p <= kPieces; ++p) {
+            SCOPED_TRACE("piece " + std::to_string(p));
+            const PieceOrientation& rec = Rec(p);
+            const PieceOrientation& twin = board_.PedraDrag[p][board_.PedraOri[p]];
+            if (board_.Pedra[p][1].OffBoard == kFalse) {
+                ++marked;
+                EXPECT_EQ(pz.PieceState[p].Free, kFalse);
+                const float dx = float(rec.Left) - left, dy = float(rec.Top) - top;
+                ASSERT_EQ(int(dx) % kCellSize, 0);
+                ASSERT_EQ(int(dy) % kCellSize, 0);
+                const int col = int(dx) / kCellSize, row = int(dy) / kCellSize;
+                coverSquare(col, row);
+                for (int k = 1; k <= 4; ++k) coverSquare(col + rec.CellDX[k], row + rec.CellDY[k]);
+            }
+            EXPECT_EQ(twin.Left, rec.Left);
+            EXPECT_EQ(twin.Top, rec.Top);
+            for (int k = 1; k <= rec.NImages; ++k) {
+                const int32_t ox = k == 1 ? 0 : rec.ImgDX[k], oy = k == 1 ? 0 : rec.ImgDY[k];
+                EXPECT_TRUE(rec.Img[k]->Visible());
+                EXPECT_FALSE(twin.Img[k]->Visible());
+                EXPECT_EQ(rec.Img[k]->Left(), float(rec.Left + ox));
+                EXPECT_EQ(rec.Img[k]->Top(), float(rec.Top + oy));
+                EXPECT_EQ(twin.Img[k]->Left(), float(rec.Left + ox));
+                EXPECT_EQ(twin.Img[k]->Top(), float(rec.Top + oy));
+            }
+        }
+        EXPECT_EQ(handEntries, marked);
+        mostMarked_ = std::max(mostMarked_, marked);
+        for (int c = 0; c < kBoardColumns; ++c)
+            for (int r = 0; r < kBoardRows; ++r) {
+                EXPECT_LE(cover[c][r], 1) << "square " << c << "," << r << " taken twice";
+                EXPECT_EQ(pz.Board[c][r], cover[c][r]) << "square " << c << "," << r;
+            }
+    }
+
+    // A search button or Clear, as the user would click it with no mouse button held.
+    void RunSearchStep() {
+        Form2& ui = board_.ui;
+        switch (Uniform(0, 4)) {
+        case 0:
+        case 1:
+            tt::ChooseMenu(*ui.mnuFindNextSolution);
+            tt::ClickButton(*ui.Command6);  // "Show Result Only"
+            break;
+        case 2:
+            tt::ChooseMenu(*ui.mnuFindNextSolution);
+            tt::ClickButton(*ui.Command6);
+            tt::ClickButton(*ui.Command6);  // onwards from where it stopped
+            break;
+        case 3:
+            tt::ChooseMenu(*ui.mnuFindAllSolutions);
+            tt::ClickButton(*ui.Command5);  // "Clear"
+            break;
+        default:
+            tt::ChooseMenu(*ui.mnuFindAllSolutions);
+            tt::ClickButton(*ui.Command9[0]);  // "Stop" with no run: only the flag
+            tt::ClickButton(*ui.Command10[0]);  // "Close"
+            break;
+        }
+    }
+};
+
+TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
+    board_.form().Show();
+    tk::Form& form = board_.form();
+    const float width = form.ScaleWidth(), height = form.ScaleHeight();
+    // Random points stay off the bottom-left corner, where the search panels' buttons would start
+    // unbounded runs.
+    auto pointAllowed = [](float x, float y) { return !(x < 2800 && y > 6100); };
+    const int16_t kButtons[3] = {tk::kLeftButton, tk::kRightButton, tk::kMiddleButton};
+
+    int16_t held = 0;
+    float x = 600, y = 800;
+    int presses = 0, searchSteps = 0;
+    bool searchDue = false;
+    for (int event = 0; event < kEvents; ++event) {
+        const int roll = Uniform(1, 100);
+        if (event % 3000 == 2999) searchDue = true;
+        if (held == 0 && searchDue) {
+            searchDue = false;
+            RunSearchStep();
+            ++searchSteps;
+            CheckInvariants("after search step at event " + std::to_string(event));
+            if (HasFatalFailure()) return;
+        } else if (roll <= 30) {
+            // A press: on a piece when nothing is held (usually), or a second button of a chord.
+            const int16_t button = kButtons[Uniform(0, 2) == 0 ? Uniform(0, 2) : 0];
+            if (held & button) continue;
+            if (held == 0) {
+                if (Chance(75)) {
+                    const PieceOrientation& rec = Rec(Uniform(1, kPieces));
+                    x = float(rec.Left + Uniform(15, 465));
+                    y = float(rec.Top + Uniform(15, 465));
+                } else {
+                    x = float(Uniform(0, int(width) - 1));
+                    y = float(Uniform(0, int(height) - 1));
+                }
+                if (!pointAllowed(x, y)) continue;
+            }
+            tt::MousePress(form, button, x, y);
+            held = int16_t(held | button);
+            ++presses;
+        } else if (roll <= 80) {
+            // A move: mostly a short step, sometimes a jump anywhere.
+            float nx, ny;
+            if (Chance(80)) {
+                nx = x + float(Uniform(-40, 40) * 15);
+                ny = y + float(Uniform(-40, 40) * 15);
+            } else {
+                nx = float(Uniform(0, int(width) - 1));
+                ny = float(Uniform(0, int(height) - 1));
+            }
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            if (held == 0 && !pointAllowed(nx, ny)) continue;
+            x = nx;
+            y = ny;
+            tt::MouseMove(form, held, x, y);
+        } else if (held != 0) {
+            // A release of one held button.
+            int16_t button;
+            do button = kButtons[Uniform(0, 2)];
+            while (!(held & button));
+            tt::MouseRelease(form, button, x, y);
+            held = int16_t(held & ~button);
+            if (held == 0 && event % 50 == 0) {
+                CheckInvariants("at event " + std::to_string(event));
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+    for (int16_t button : kButtons) {
+        if (held & button) tt::MouseRelease(form, button, 3000, y);
+    }
+    held = 0;
+    CheckInvariants("at the end");
+    EXPECT_EQ(hand_.HeldButton(), 0);
+    EXPECT_GT(presses, kEvents / 5);
+    EXPECT_GE(searchSteps, 5);
+    EXPECT_GT(mostMarked_, 0);  // the session did mark pieces by hand
+}
+
+}  // namespace
+}  // namespace tolvane
