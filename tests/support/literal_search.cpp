@@ -1,0 +1,219 @@
+#include "tests/support/literal_search.h"
+
+#include <sstream>
+
+namespace tolvane::literal {
+
+int16_t FirstEmptyCell(Puzzle& puzzle) {
+    for (int x = 0; x <= puzzle.MaxCol; ++x) {
+        for (int y = 0; y <= puzzle.MaxRow; ++y) {
+            if (puzzle.Board[x][y] == 0) {
+                puzzle.EmptyRow = static_cast<int16_t>(y);
+                return static_cast<int16_t>(x);
+            }
+        }
+    }
+    puzzle.EmptyRow = -1;
+    return -1;
+}
+
+int16_t NextFreePiece(const Puzzle& puzzle) {
+    for (int p = puzzle.TabAuto.JaTest[puzzle.TabAuto.Last + 1] + 1; p <= 12; ++p) {
+        if (puzzle.PieceState[p].Free) return static_cast<int16_t>(p);
+    }
+    return 0;
+}
+
+bool PieceFits(const Puzzle& puzzle, const SearchOrientation& shape, int x, int y) {
+    for (int i = 1; i <= 4; ++i) {
+        const int cx = x + shape.CellDX[i];
+        const int cy = y + shape.CellDY[i];
+        if (cx < 0 || cx > puzzle.MaxCol || cy < 0 || cy > puzzle.MaxRow) return false;
+        if (puzzle.Board[cx][cy] == 1) return false;
+    }
+    return true;
+}
+
+void PlacePiece(Puzzle& puzzle, const SearchOrientation& shape, int x, int y) {
+    puzzle.Board[x][y] = 1;
+    for (int i = 1; i <= 4; ++i) puzzle.Board[x + shape.CellDX[i]][y + shape.CellDY[i]] = 1;
+}
+
+void RemoveLast(Puzzle& puzzle) {
+    PlacementTable& t = puzzle.TabAuto;
+    if (t.Last == 0 || !t.Auto[t.Last]) {
+        puzzle.NoMore = kTrue;
+        return;
+    }
+    puzzle.NoMore = kFalse;
+    const int p = t.PN[t.Last];
+    const int o = t.PPos[t.Last];
+    const int x = t.Xi[t.Last];
+    const int y = t.Yi[t.Last];
+    t.Last = static_cast<int16_t>(t.Last - 1);
+    puzzle.PieceState[p].Free = kTrue;
+    puzzle.PieceState[p].TriedOrient = static_cast<int16_t>(o);
+    if (puzzle.PictureCleared) puzzle.PictureCleared(puzzle.PictureClearedContext, static_cast<int16_t>(p));
+    const SearchOrientation& shape = puzzle.PieceShape[p][o];
+    puzzle.Board[x][y] = 0;
+    for (int i = 1; i <= 4; ++i) puzzle.Board[x + shape.CellDX[i]][y + shape.CellDY[i]] = 0;
+    t.JaTest[t.Last + 2] = 0;
+}
+
+void ClearAutoEntries(Puzzle& puzzle) {
+    PlacementTable& t = puzzle.TabAuto;
+    for (int i = 1; i <= 12; ++i) {
+        if (t.Auto[i]) {
+            t.Auto[i] = kFalse;
+            puzzle.PieceState[t.PN[i]].Free = kTrue;
+            puzzle.PieceState[t.PN[i]].TriedOrient = 0;
+            t.PN[i] = 0;
+            t.PPos[i] = 0;
+            t.Xi[i] = 0;
+            t.Yi[i] = 0;
+        }
+    }
+    for (int d = 1; d <= 13; ++d) t.JaTest[d] = 0;
+}
+
+CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement afterPlacement,
+             void* context) {
+    PlacementTable& t = puzzle.TabAuto;
+    seg = 0;
+    for (;;) {
+        seg = seg + 1;
+        if (seg > trialCap) return CallEnd::TrialCap;
+        const int x = literal::FirstEmptyCell(puzzle);
+        const int y = puzzle.EmptyRow;
+        int p = literal::NextFreePiece(puzzle);
+        int o = 0;
+        while (p != 0) {
+            SearchPiece& piece = puzzle.PieceState[p];
+            for (o = piece.TriedOrient + 1; o <= piece.NOrient; ++o) {
+                if (literal::PieceFits(puzzle, puzzle.PieceShape[p][o], x, y)) break;
+            }
+            if (o <= piece.NOrient) break;
+            piece.TriedOrient = 0;
+            t.JaTest[t.Last + 1] = static_cast<int16_t>(p);
+            p = literal::NextFreePiece(puzzle);
+        }
+        if (p != 0) {
+            literal::PlacePiece(puzzle, puzzle.PieceShape[p][o], x, y);
+            puzzle.PieceState[p].Free = kFalse;
+            t.Last = static_cast<int16_t>(t.Last + 1);
+            t.Auto[t.Last] = kTrue;
+            t.PN[t.Last] = static_cast<int16_t>(p);
+            t.PPos[t.Last] = static_cast<int16_t>(o);
+            t.Xi[t.Last] = static_cast<int16_t>(x);
+            t.Yi[t.Last] = static_cast<int16_t>(y);
+            if (afterPlacement) {
+                afterPlacement(context, static_cast<int16_t>(p), static_cast<int16_t>(o), static_cast<int16_t>(x),
+                               static_cast<int16_t>(y));
+            }
+            if (t.Last >= 12) return CallEnd::Solution;
+        } else {
+            literal::RemoveLast(puzzle);
+            if (puzzle.NoMore) return CallEnd::EndOfSearch;
+        }
+    }
+}
+
+}  // namespace tolvane::literal
+
+namespace tolvane::testing {
+
+namespace {
+
+template <typename T>
+void Compare(std::ostringstream& out, const char* name, int index, T a, T b) {
+    if (a != b) out << name << "(" << index << "): " << a << " vs " << b << "; ";
+}
+
+}  // namespace
+
+bool SameSearchState(const Puzzle& a, const Puzzle& b, std::string* difference) {
+    std::ostringstream out;
+    for (int x = 0; x < kBoardColumns; ++x) {
+        for (int y = 0; y < kBoardRows; ++y) Compare(out, "Board", x * 10 + y, a.Board[x][y], b.Board[x][y]);
+    }
+    Compare(out, "MaxCol", 0, a.MaxCol, b.MaxCol);
+    Compare(out, "MaxRow", 0, a.MaxRow, b.MaxRow);
+    for (int p = 1; p <= kPieces; ++p) {
+        Compare(out, "Free", p, a.PieceState[p].Free, b.PieceState[p].Free);
+        Compare(out, "NOrient", p, a.PieceState[p].NOrient, b.PieceState[p].NOrient);
+        Compare(out, "TriedOrient", p, a.PieceState[p].TriedOrient, b.PieceState[p].TriedOrient);
+    }
+    const PlacementTable& s = a.TabAuto;
+    const PlacementTable& t = b.TabAuto;
+    Compare(out, "Last", 0, s.Last, t.Last);
+    for (int i = 1; i <= 12; ++i) {
+        Compare(out, "Auto", i, s.Auto[i], t.Auto[i]);
+        Compare(out, "PN", i, s.PN[i], t.PN[i]);
+        Compare(out, "PPos", i, s.PPos[i], t.PPos[i]);
+        Compare(out, "Xi", i, s.Xi[i], t.Xi[i]);
+        Compare(out, "Yi", i, s.Yi[i], t.Yi[i]);
+    }
+    for (int d = 1; d <= 13; ++d) Compare(out, "JaTest", d, s.JaTest[d], t.JaTest[d]);
+    Compare(out, "EmptyRow", 0, a.EmptyRow, b.EmptyRow);
+    Compare(out, "NoMore", 0, a.NoMore, b.NoMore);
+    const std::string text = out.str();
+    if (difference != nullptr) *difference = text;
+    return text.empty();
+}
+
+std::vector<Entry> Stack(const Puzzle& puzzle) {
+    std::vector<Entry> entries;
+    const PlacementTable& t = puzzle.TabAuto;
+    for (int i = 1; i <= t.Last; ++i) entries.push_back({t.PN[i], t.PPos[i], t.Xi[i], t.Yi[i]});
+    return entries;
+}
+
+std::string StackText(const Puzzle& puzzle) {
+    std::ostringstream out;
+    const PlacementTable& t = puzzle.TabAuto;
+    for (int i = 1; i <= t.Last; ++i) {
+        if (i > 1) out << ", ";
+        if (t.Auto[i]) {
+            out << "(" << t.PN[i] << ", " << t.PPos[i] << ", " << t.Xi[i] << ", " << t.Yi[i] << ")";
+        } else {
+            out << "hand";
+        }
+    }
+    return out.str();
+}
+
+bool MarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
+    const SearchOrientation& shape = puzzle.PieceShape[piece][orientation];
+    int xs[5] = {column};
+    int ys[5] = {row};
+    for (int i = 1; i <= 4; ++i) {
+        xs[i] = column + shape.CellDX[i];
+        ys[i] = row + shape.CellDY[i];
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (xs[i] < 0 || xs[i] > puzzle.MaxCol || ys[i] < 0 || ys[i] > puzzle.MaxRow) return false;
+        if (puzzle.Board[xs[i]][ys[i]] == 1) return false;
+    }
+    for (int i = 0; i < 5; ++i) puzzle.Board[xs[i]][ys[i]] = 1;
+    puzzle.PieceState[piece].Free = kFalse;
+    puzzle.TabAuto.Last = static_cast<int16_t>(puzzle.TabAuto.Last + 1);
+    puzzle.TabAuto.Auto[puzzle.TabAuto.Last] = kFalse;
+    return true;
+}
+
+void UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
+    const SearchOrientation& shape = puzzle.PieceShape[piece][orientation];
+    puzzle.Board[column][row] = 0;
+    for (int i = 1; i <= 4; ++i) puzzle.Board[column + shape.CellDX[i]][row + shape.CellDY[i]] = 0;
+    puzzle.PieceState[piece].Free = kTrue;
+    puzzle.TabAuto.Last = static_cast<int16_t>(puzzle.TabAuto.Last - 1);
+}
+
+void ClearSearch(Puzzle& puzzle) {
+    do {
+        literal::RemoveLast(puzzle);
+    } while (!puzzle.NoMore);
+    literal::ClearAutoEntries(puzzle);
+}
+
+}  // namespace tolvane::testing
