@@ -163,11 +163,16 @@ public:
     void SetAutoSize(bool autoSize);  // sized to its text
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
+    bool Border() const { return border_; }
+    Alignment GetAlignment() const { return alignment_; }
+    bool WordWrap() const { return wordWrap_; }
+    bool AutoSize() const { return autoSize_; }
     bool IsWindowed() const override { return false; }
 
 private:
     using Control::Control;
     friend class Container;
+    void Fit();
     std::string caption_;
     Color foreColor_ = SystemColor(18);  // button text
     Color backColor_ = kButtonFaceColor;
@@ -243,6 +248,7 @@ public:
     // Panels are numbered from 1. A write shows at once. Out-of-range numbers throw std::out_of_range.
     const std::string& PanelText(int i) const;
     void SetPanelText(int i, const std::string& text);
+    float PanelWidth(int i) const;
     bool IsWindowed() const override { return true; }
 
 private:

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/qt_bridge.h"
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+using tk::kLeftButton;
+using tk::kRightButton;
+namespace drive = tk::testing;
+
+tk::Picture Filled(int width, int height, QColor color) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    return tk::PictureFromImage(image);
+}
+
+// A 32 x 32 picture whose left half is transparent.
+tk::Picture HalfTransparent() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 16; x < 32; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+    return tk::PictureFromImage(image);
+}
+
+struct Event {
+    std::string what;
+    int button, shift;
+    float x, y;
+    bool operator==(const Event&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Event& e) {
+    return out << e.what << "(" << e.button << "," << e.shift << "," << e.x << "," << e.y << ")";
+}
+
+class MouseTest : public ::testing::Test {
+protected:
+    MouseTest() : form("Form1") {
+        form.SetClientSize(9000, 6000);
+        form.Click = [this] { events.push_back({"FormClick", 0, 0, 0, 0}); };
+    }
+
+    void Record(tk::Control& control, const std::string& name) {
+        control.MouseDown = [this, name](int16_t b, int16_t s, float x, float y) {
+            events.push_back({name + ".Down", b, s, x, y});
+        };
+        control.MouseMove = [this, name](int16_t b, int16_t s, float x, float y) {
+            events.push_back({name + ".Move", b, s, x, y});
+        };
+        control.MouseUp = [this, name](int16_t b, int16_t s, float x, float y) {
+            events.push_back({name + ".Up", b, s, x, y});
+        };
+        control.Click = [this, name] { events.push_back({name + ".Click", 0, 0, 0, 0}); };
+    }
+
+    tk::Form form;
+    std::vector<Event> events;
+};
+
+TEST_F(MouseTest, PressCapturesTheMouseEvenWhileTheControlIsHidden) {
+    tk::Image& piece = form.AddImage("Image1", 0, {960, 960, 480, 480});
+    tk::Image& other = form.AddImage("Image2", -1, {3000, 960, 480, 480});
+    Record(piece, "piece");
+    Record(other, "other");
+    drive::MousePress(form, kLeftButton, 1000, 1060);
+    piece.SetVisible(false);
+    drive::MouseMove(form, kLeftButton, 3100, 1000);  // over the other image
+    drive::MouseRelease(form, kLeftButton, 3200, 1100);
+    const std::vector<Event> expected = {{"piece.Down", 1, 0, 40, 100},
+                                         {"piece.Move", 1, 0, 2140, 40},
+                                         {"piece.Up", 1, 0, 2240, 140}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(MouseTest, CoordinatesFollowTheControlWhenItMovesDuringTheCapture) {
+    tk::Image& piece = form.AddImage("Image1", 0, {960, 960, 480, 480});
+    Record(piece, "piece");
+    drive::MousePress(form, kLeftButton, 1200, 1200);
+    piece.Move(1440, 1440);
+    drive::MouseMove(form, kLeftButton, 1200, 1200);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1], (Event{"piece.Move", 1, 0, -240, -240}));
+}
+
+TEST_F(MouseTest, ButtonsOfPressMoveAndReleaseAndASecondButtonDuringTheCapture) {
+    tk::Image& piece = form.AddImage("Image1", 0, {0, 0, 480, 480});
+    Record(piece, "piece");
+    drive::MousePress(form, kLeftButton, 150, 150);
+    drive::MousePress(form, kRightButton, 150, 150);
+    drive::MouseMove(form, kLeftButton + kRightButton, 6000, 150);
+    drive::MouseRelease(form, kRightButton, 6000, 150);
+    drive::MouseRelease(form, kLeftButton, 150, 150);
+    const std::vector<Event> expected = {
+        {"piece.Down", 1, 0, 150, 150}, {"piece.Down", 2, 0, 150, 150}, {"piece.Move", 3, 0, 6000, 150},
+        {"piece.Up", 2, 0, 6000, 150},  {"piece.Up", 1, 0, 150, 150},   {"piece.Click", 0, 0, 0, 0}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(MouseTest, ClickNeedsPressAndReleaseOnTheSameControl) {
+    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
+    tk::Image& b = form.AddImage("B", -1, {960, 0, 480, 480});
+    Record(a, "a");
+    Record(b, "b");
+    drive::MousePress(form, kLeftButton, 100, 100);
+    drive::MouseRelease(form, kLeftButton, 1000, 100);
+    drive::MouseClick(form, kLeftButton, 3000, 3000);  // on the background
+    const std::vector<Event> expected = {
+        {"a.Down", 1, 0, 100, 100}, {"a.Up", 1, 0, 1000, 100}, {"FormClick", 0, 0, 0, 0}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(MouseTest, MovesWithoutAButtonGoToTheControlUnderThePointer) {
+    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
+    Record(a, "a");
+    drive::MouseMove(form, 0, 300, 150);
+    drive::MouseMove(form, 0, 3000, 3000);
+    const std::vector<Event> expected = {{"a.Move", 0, 0, 300, 150}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(MouseTest, TopmostOpaqueControlIsHitAndTransparentPixelsPassThrough) {
+    tk::Image& under = form.AddImage("Under", -1, {0, 0, 0, 0});
+    under.SetPicture(Filled(32, 32, Qt::blue));
+    tk::Image& over = form.AddImage("Over", -1, {0, 0, 0, 0});
+    over.SetPicture(HalfTransparent());
+    Record(under, "under");
+    Record(over, "over");
+    struct Case { float x; const char* hit; };
+    const Case cases[] = {{60, "under.Down"}, {300, "over.Down"}};
+    for (const auto& c : cases) {
+        events.clear();
+        drive::MouseClick(form, kLeftButton, c.x, 60);
+        ASSERT_FALSE(events.empty()) << c.x;
+        EXPECT_EQ(events[0].what, c.hit) << c.x;
+    }
+    under.ZOrder();  // now in front everywhere
+    events.clear();
+    drive::MouseClick(form, kLeftButton, 300, 60);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].what, "under.Down");
+}
+
+TEST_F(MouseTest, HiddenControlsAndLinesAreNotHitButEmptyImagesAndLabelsAre) {
+    tk::Image& empty = form.AddImage("Empty", -1, {0, 0, 960, 960});
+    tk::Label& label = form.AddLabel("Label", -1, {1500, 0, 960, 960}, "text");
+    tk::Image& hidden = form.AddImage("Hidden", -1, {3000, 0, 960, 960});
+    tk::Line& line = form.AddLine("Line", -1, 4500, 300, 6000, 300);
+    hidden.SetVisible(false);
+    Record(empty, "empty");
+    Record(label, "label");
+    Record(hidden, "hidden");
+    Record(line, "line");
+    for (float x : {300.0f, 1800.0f, 3300.0f, 5000.0f}) drive::MousePress(form, kLeftButton, x, 300),
+        drive::MouseRelease(form, kLeftButton, x, 300);
+    std::vector<std::string> downs;
+    for (const auto& e : events)
+        if (e.what.find(".Down") != std::string::npos || e.what == "FormClick") downs.push_back(e.what);
+    EXPECT_EQ(downs, (std::vector<std::string>{"empty.Down", "label.Down", "FormClick", "FormClick"}));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Application services: message and input boxes, yield, clock, end, folder and title, and the
+// entry point. Tests may replace the boxes, the clock, End and the folder.
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTime>
+#include <cstdio>
+#include <unistd.h>
+
+#include "toolkit/internal.h"
+
+namespace tk {
+
+namespace {
+
+constexpr const char* kRunningProperty = "tolvaneRunning";
+
+App::Services& Current() {
+    static App::Services services;
+    return services;
+}
+
+}  // namespace
+
+void QuitWhenNoWindowIsLeft() {
+    if (!qApp || !qApp->property(kRunningProperty).toBool()) return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) return;
+    }
+    QCoreApplication::quit();
+}
+
+namespace App {
+
+int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& title) {
+    if (Current().messageBox) return Current().messageBox(prompt, flags, title);
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(ToQString(title.empty() ? Title() : title));
+    box.setText(ToQString(prompt));
+    switch (flags & 0x70) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 32: box.setIcon(QMessageBox::Question); break;
+        case kExclamation: box.setIcon(QMessageBox::Warning); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title) {
+    if (Current().inputBox) return Current().inputBox(prompt, title);
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                         ToQString(title.empty() ? Title() : title), ToQString(prompt),
+                                         QLineEdit::Normal, QString(), &ok);
+    return ok ? FromQString(text) : std::string();
+}
+
+void Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+float Clock() {
+    if (Current().clock) return Current().clock();
+    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+void End() {
+    if (Current().end) {
+        Current().end();
+        return;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(0);
+}
+
+std::string Path() {
+    if (Current().path) return Current().path();
+    return FromQString(QCoreApplication::applicationDirPath());
+}
+
+std::string Title() { return "Tolvane"; }
+
+int Run(int argc, char** argv, const std::function<void()>& start) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("Tolvane"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    application.setProperty(kRunningProperty, true);
+    if (start) start();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) return QApplication::exec();
+    }
+    return 0;
+}
+
+ScopedServices::ScopedServices(Services services) : previous_(Current()) {
+    Services& current = Current();
+    if (services.messageBox) current.messageBox = std::move(services.messageBox);
+    if (services.inputBox) current.inputBox = std::move(services.inputBox);
+    if (services.clock) current.clock = std::move(services.clock);
+    if (services.end) current.end = std::move(services.end);
+    if (services.path) current.path = std::move(services.path);
+}
+
+ScopedServices::~ScopedServices() { Current() = previous_; }
+
+}  // namespace App
+}  // namespace tk

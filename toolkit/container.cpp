@@ -1,0 +1,294 @@
+// Containers: the client area of a form or a picture box, which paints its lightweight controls in
+// stacking order and dispatches the mouse to them.
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/internal.h"
+#include "toolkit/numbers.h"
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+
+int Px(double twips) { return int(RoundHalfEven(twips / kTwipsPerPixel)); }
+
+QColor ToQColor(Color color) {
+    if (color & 0x80000000u) {
+        switch (color & 0xFF) {
+            case 5: return QColor(255, 255, 255);   // window background
+            case 8: return QColor(0, 0, 0);         // window text
+            case 15: return QColor(240, 240, 240);  // button face
+            case 16: return QColor(160, 160, 160);  // button shadow
+            case 17: return QColor(109, 109, 109);  // grey text
+            case 18: return QColor(0, 0, 0);        // button text
+            case 20: return QColor(255, 255, 255);  // button highlight
+            case 21: return QColor(105, 105, 105);  // dark shadow
+            case 22: return QColor(227, 227, 227);  // light
+            case 1: return QColor(0, 0, 0);         // desktop
+            case 4: return QColor(240, 240, 240);   // menu
+            case 7: return QColor(0, 0, 0);         // menu text
+            case 12: return QColor(171, 171, 171);  // application workspace
+            case 13: return QColor(0, 120, 215);    // highlight
+            case 14: return QColor(255, 255, 255);  // highlight text
+            default: return QColor(0, 0, 0);
+        }
+    }
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+bool IsSymbolFont(const Font& font) {
+    return font.Symbol || font.Name.rfind("Wingdings", 0) == 0 || font.Name == "Symbol" ||
+           font.Name == "Webdings";
+}
+
+// The faces of the layouts are not installed here: DejaVu Sans stands in. Its letters are wider
+// than those of the faces it replaces, so it is set a little smaller to keep captions in their boxes.
+QFont ToQFont(const Font& font) {
+    std::string name = font.Name;
+    if (!name.empty() && name[0] == '@') name.erase(0, 1);
+    QString family = QString::fromStdString(name);
+    double scale = 1.0;
+    if (name.empty() || name == "MS Sans Serif" || name == "Arial Unicode MS" || IsSymbolFont(font) ||
+        !QFontDatabase::hasFamily(family)) {
+        family = QStringLiteral("DejaVu Sans");
+        scale = 0.82;
+    }
+    QFont qfont(family);
+    double pixels = font.Size * 96.0 / 72.0 * scale;
+    qfont.setPixelSize(std::max(1, int(RoundHalfEven(pixels))));
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    qfont.setStyleStrategy(QFont::NoAntialias);
+    return qfont;
+}
+
+QString ToQString(const std::string& text) {
+    QString utf8 = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (utf8.contains(QChar(0xFFFD)) && text.find("\xEF\xBF\xBD") == std::string::npos)
+        return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return utf8;
+}
+
+std::string FromQString(const QString& text) { return text.toStdString(); }
+
+// ---------------------------------------------------------------------------------------------
+Canvas::Canvas(Container::Impl* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    owner_->Paint(painter, event->rect());
+}
+
+namespace {
+
+int16_t ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return kLeftButton;
+        case Qt::RightButton: return kRightButton;
+        case Qt::MiddleButton: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+int16_t ButtonsOf(Qt::MouseButtons buttons) {
+    return int16_t((buttons & Qt::LeftButton ? kLeftButton : 0) |
+                   (buttons & Qt::RightButton ? kRightButton : 0) |
+                   (buttons & Qt::MiddleButton ? kMiddleButton : 0));
+}
+
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+    return int16_t((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+                   (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+QPointF TwipsOf(const QMouseEvent* event) { return event->position() * double(kTwipsPerPixel); }
+
+QRect PixelRect(const Control& control) {
+    int left = Px(control.Left()), top = Px(control.Top());
+    return QRect(left, top, Px(control.Left() + control.Width()) - left,
+                 Px(control.Top() + control.Height()) - top);
+}
+
+}  // namespace
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    int16_t button = ButtonOf(event->button());
+    if (button == 0) return;
+    owner_->Press(button, ShiftOf(event->modifiers()), TwipsOf(event));
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    owner_->Move(ButtonsOf(event->buttons()), ShiftOf(event->modifiers()), TwipsOf(event));
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    int16_t button = ButtonOf(event->button());
+    if (button == 0) return;
+    owner_->Release(button, ButtonsOf(event->buttons()), ShiftOf(event->modifiers()), TwipsOf(event));
+}
+
+// ---------------------------------------------------------------------------------------------
+void Container::Impl::ResizeLayer(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (layer.width() == width && layer.height() == height) return;
+    QImage next(width, height, QImage::Format_ARGB32_Premultiplied);
+    next.fill(Qt::transparent);
+    if (!layer.isNull()) {
+        QPainter painter(&next);
+        painter.drawImage(0, 0, layer);
+    }
+    layer = std::move(next);
+}
+
+void PaintLightweight(QPainter& painter, Control& control);  // controls.cpp
+
+void Container::Impl::Paint(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, back);
+    if (!background.isNull()) painter.drawImage(0, 0, background);
+    if (!layer.isNull()) painter.drawImage(0, 0, layer);
+    for (Control* control : light) {
+        if (!control->Visible()) continue;
+        painter.save();
+        PaintLightweight(painter, *control);
+        painter.restore();
+    }
+}
+
+namespace {
+
+bool Opaque(const Image& image, QPoint pixel, const QRect& rect) {
+    const QImage& picture = ImageOf(image.GetPicture());
+    if (picture.isNull()) return true;
+    QPoint at = pixel - rect.topLeft();
+    if (image.Stretch()) {
+        if (rect.width() <= 0 || rect.height() <= 0) return false;
+        at = QPoint(at.x() * picture.width() / rect.width(), at.y() * picture.height() / rect.height());
+    }
+    if (!picture.valid(at)) return false;
+    return qAlpha(picture.pixel(at)) != 0;
+}
+
+}  // namespace
+
+Control* Container::Impl::HitTest(QPointF twips) const {
+    QPoint pixel(Px(twips.x()), Px(twips.y()));
+    for (auto it = light.rbegin(); it != light.rend(); ++it) {
+        Control* control = *it;
+        if (!control->Visible() || dynamic_cast<tk::Line*>(control)) continue;
+        QRect rect = PixelRect(*control);
+        if (!rect.contains(pixel)) continue;
+        if (auto* image = dynamic_cast<Image*>(control); image && !Opaque(*image, pixel, rect)) continue;
+        return control;
+    }
+    return nullptr;
+}
+
+namespace {
+
+void Deliver(const MouseHandler& handler, Control& control, int16_t button, int16_t shift, QPointF twips) {
+    if (!handler || !control.Enabled()) return;
+    float x = float(twips.x() - Px(control.Left()) * kTwipsPerPixel);
+    float y = float(twips.y() - Px(control.Top()) * kTwipsPerPixel);
+    handler(button, shift, x, y);
+}
+
+}  // namespace
+
+void Container::Impl::Press(int16_t button, int16_t shift, QPointF twips) {
+    if (capturing) {
+        held |= button;
+        if (captured) Deliver(captured->MouseDown, *captured, button, shift, twips);
+        return;
+    }
+    capturing = true;
+    held = button;
+    captured = HitTest(twips);
+    if (captured) Deliver(captured->MouseDown, *captured, button, shift, twips);
+}
+
+void Container::Impl::Move(int16_t buttons, int16_t shift, QPointF twips) {
+    if (capturing) {
+        if (captured) Deliver(captured->MouseMove, *captured, buttons, shift, twips);
+        return;
+    }
+    if (Control* under = HitTest(twips)) Deliver(under->MouseMove, *under, buttons, shift, twips);
+}
+
+void Container::Impl::Release(int16_t button, int16_t buttonsLeft, int16_t shift, QPointF twips) {
+    if (!capturing) return;  // the press went elsewhere (e.g. to a modal box)
+    held &= ~button;
+    held &= buttonsLeft;
+    Control* target = captured;
+    if (target) Deliver(target->MouseUp, *target, button, shift, twips);
+    if (held != 0) return;
+    capturing = false;
+    captured = nullptr;
+    Control* under = HitTest(twips);
+    if (target) {
+        if (under == target && target->Enabled() && target->Click) target->Click();
+    } else if (!under) {
+        if (asForm && asForm->Click) asForm->Click();
+        if (asBox && asBox->Click) asBox->Click();
+    }
+}
+
+void Container::Impl::Add(Control* control) {
+    owned.emplace_back(control);
+    if (control->IsWindowed()) {
+        windowed.push_back(control);
+    } else {
+        light.push_back(control);
+        if (canvas) canvas->update();
+    }
+}
+
+void Container::Impl::BringToFront(Control* control) {
+    auto& order = control->IsWindowed() ? windowed : light;
+    auto it = std::find(order.begin(), order.end(), control);
+    if (it == order.end()) return;
+    order.erase(it);
+    order.push_back(control);
+    if (control->IsWindowed()) {
+        if (control->impl() && control->impl()->widget) control->impl()->widget->raise();
+    } else if (canvas) {
+        canvas->update();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+Container::Container() : cimpl_(std::make_unique<Impl>()) { cimpl_->self = this; }
+
+Container::~Container() {
+    // Children go first, front to back, while the container's widgets still exist.
+    while (!cimpl_->owned.empty()) cimpl_->owned.pop_back();
+}
+
+std::vector<Control*> Container::Controls() const {
+    std::vector<Control*> all = cimpl_->light;
+    all.insert(all.end(), cimpl_->windowed.begin(), cimpl_->windowed.end());
+    return all;
+}
+
+Control* Container::Find(const std::string& name, int16_t index) const {
+    for (const auto& control : cimpl_->owned) {
+        if (control->Name() == name && control->Index() == index) return control.get();
+    }
+    for (const auto& control : cimpl_->owned) {
+        if (auto* box = dynamic_cast<PictureBox*>(control.get())) {
+            if (Control* found = box->Find(name, index)) return found;
+        }
+    }
+    return nullptr;
+}
+
+Form& Container::OwnerForm() { return *cimpl_->form; }
+
+}  // namespace tk

@@ -1,0 +1,349 @@
+// Forms (top-level windows with a menu bar over a fixed client area), menus, timers, image lists.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "toolkit/internal.h"
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+
+namespace {
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form::FormImpl* owner) : owner_(owner) {}
+
+protected:
+    // The close box asks the form to unload; the form hides the window itself when it may go.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        owner_->form->Unload();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter: owner_->KeyEnter(); break;
+            case Qt::Key_Escape: owner_->KeyEscape(); break;
+            default: QWidget::keyPressEvent(event);
+        }
+    }
+
+private:
+    Form::FormImpl* owner_;
+};
+
+bool Usable(CommandButton* button, QWidget* window) {
+    if (!button || !button->impl()->widget) return false;
+    QWidget* widget = button->impl()->widget;
+    return widget->isEnabled() && widget->isVisibleTo(window);
+}
+
+void Press(CommandButton* button) {
+    if (auto* widget = qobject_cast<QPushButton*>(button->impl()->widget.data())) widget->click();
+}
+
+}  // namespace
+
+void Form::FormImpl::KeyEnter() {
+    QWidget* focus = window->focusWidget();
+    if (auto* pushButton = qobject_cast<QPushButton*>(focus); pushButton && pushButton->isEnabled()) {
+        pushButton->click();
+        return;
+    }
+    if (Usable(defaultButton, window.get())) Press(defaultButton);
+}
+
+void Form::FormImpl::KeyEscape() {
+    if (Usable(cancelButton, window.get())) Press(cancelButton);
+}
+
+void Form::FormImpl::ApplyFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (maxButton && border == BorderStyle::Sizable) flags |= Qt::WindowMaximizeButtonHint;
+    bool visible = window->isVisible();
+    window->setWindowFlags(flags);
+    if (visible) window->show();
+}
+
+void Form::FormImpl::PlaceWindow() {
+    window->adjustSize();
+    if (start == StartPosition::CenterScreen) {
+        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        QRect area = screen->availableGeometry();
+        QRect frame = window->frameGeometry();
+        window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    } else if (start == StartPosition::Manual) {
+        int menu = menuBar->isVisibleTo(window.get()) ? menuBar->sizeHint().height() : 0;
+        window->setGeometry(Px(startLeft), Px(startTop) - menu, window->width(), window->height());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+Form::Form(const std::string& name) : name_(name), fimpl_(std::make_unique<FormImpl>()) {
+    cimpl_->form = this;
+    cimpl_->asForm = this;
+    cimpl_->back = ToQColor(kButtonFaceColor);
+    fimpl_->form = this;
+    fimpl_->window = std::make_unique<FormWindow>(fimpl_.get());
+    QWidget* window = fimpl_->window.get();
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fimpl_->menuBar = new QMenuBar(window);
+    fimpl_->menuBar->setNativeMenuBar(false);
+    fimpl_->menuBar->hide();
+    layout->setMenuBar(fimpl_->menuBar);
+    cimpl_->canvas = new Canvas(cimpl_.get(), window);
+    layout->addWidget(cimpl_->canvas);
+    SetClientSize(4800, 3600);
+    fimpl_->ApplyFlags();
+}
+
+Form::~Form() {
+    if (fimpl_->modalLoop) fimpl_->modalLoop->quit();
+    while (!cimpl_->owned.empty()) cimpl_->owned.pop_back();
+    cimpl_->light.clear();
+    cimpl_->windowed.clear();
+    menus_.clear();
+    timers_.clear();
+    fimpl_->window.reset();
+}
+
+void Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    fimpl_->window->setWindowTitle(ToQString(caption));
+}
+
+void Form::SetClientSize(float width, float height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    cimpl_->canvas->setFixedSize(Px(width), Px(height));
+    cimpl_->ResizeLayer(Px(width), Px(height));
+}
+
+void Form::SetBorderStyle(BorderStyle style, bool minButton, bool maxButton) {
+    fimpl_->border = style;
+    fimpl_->minButton = minButton;
+    fimpl_->maxButton = maxButton;
+    fimpl_->ApplyFlags();
+}
+
+void Form::SetStartPosition(StartPosition position, float left, float top) {
+    fimpl_->start = position;
+    fimpl_->startLeft = left;
+    fimpl_->startTop = top;
+}
+
+void Form::SetBackColor(Color color) {
+    cimpl_->back = ToQColor(color);
+    cimpl_->canvas->update();
+}
+
+void Form::SetBackground(const Picture& picture) {
+    cimpl_->background = ImageOf(picture);
+    cimpl_->canvas->update();
+}
+
+void Form::SetIcon(const Picture& picture) {
+    fimpl_->window->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(picture))));
+}
+
+void Form::Line(float x1, float y1, float x2, float y2) {
+    if (cimpl_->layer.isNull()) return;
+    QPainter painter(&cimpl_->layer);
+    DrawFlatLine(painter, ToQColor(foreColor_), drawWidth_, QPoint(Px(x1), Px(y1)), QPoint(Px(x2), Px(y2)));
+    cimpl_->canvas->update();
+}
+
+void Form::Cls() {
+    cimpl_->layer.fill(Qt::transparent);
+    cimpl_->canvas->update();
+}
+
+void Form::Refresh() { cimpl_->canvas->repaint(); }
+
+Menu& Form::AddMenu(const std::string& name, const std::string& caption) {
+    menus_.push_back(std::make_unique<Menu>(*this, nullptr, name, caption));
+    fimpl_->menuBar->show();
+    return *menus_.back();
+}
+
+Timer& Form::AddTimer(const std::string&) {
+    timers_.push_back(std::make_unique<Timer>());
+    return *timers_.back();
+}
+
+void Form::Show() {
+    if (!loaded_) {
+        loaded_ = true;
+        if (Load) {
+            auto load = Load;
+            load();
+        }
+        if (!loaded_) return;  // the load handler unloaded it again
+    }
+    if (!fimpl_->shownOnce) {
+        fimpl_->shownOnce = true;
+        fimpl_->PlaceWindow();
+    }
+    fimpl_->window->show();
+    fimpl_->window->raise();
+    fimpl_->window->activateWindow();
+}
+
+void Form::ShowModal() {
+    if (modal_) return;
+    QWidget* window = fimpl_->window.get();
+    window->setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (!window->isVisible()) {
+        window->setWindowModality(Qt::NonModal);
+        return;
+    }
+    QEventLoop loop;
+    fimpl_->modalLoop = &loop;
+    modal_ = true;
+    loop.exec(QEventLoop::DialogExec);
+    modal_ = false;
+    fimpl_->modalLoop = nullptr;
+    window->setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+    fimpl_->window->hide();
+    if (fimpl_->modalLoop) fimpl_->modalLoop->quit();
+}
+
+void Form::Unload() {
+    if (fimpl_->unloading) return;
+    if (loaded_ && QueryUnload) {
+        int16_t cancel = 0;
+        fimpl_->unloading = true;
+        auto query = QueryUnload;
+        query(cancel);
+        fimpl_->unloading = false;
+        if (cancel != 0) return;
+    }
+    loaded_ = false;
+    Hide();
+    QuitWhenNoWindowIsLeft();
+}
+
+bool Form::IsShown() const { return fimpl_->window->isVisible(); }
+
+Picture Form::Snapshot() const { return PictureFromImage(cimpl_->canvas->grab().toImage()); }
+
+// ---------------------------------------------------------------------------------------------
+Menu::Menu(Form& form, Menu* parent, std::string name, std::string caption)
+    : form_(form), parent_(parent), name_(std::move(name)), caption_(std::move(caption)),
+      impl_(std::make_unique<Impl>()) {
+    QString text = ToQString(caption_);
+    if (!parent_) {
+        impl_->menu = form_.formImpl()->menuBar->addMenu(text);
+        impl_->action = impl_->menu->menuAction();
+    } else {
+        Impl* above = parent_->impl();
+        if (!above->menu) {
+            above->menu = new QMenu(form_.formImpl()->window.get());
+            above->action->setMenu(above->menu.data());
+        }
+        impl_->action = above->menu->addAction(text);
+    }
+    impl_->triggered = QObject::connect(impl_->action, &QAction::triggered, [this] {
+        if (!CanBeChosen() || !Click) return;
+        auto click = Click;
+        click();
+    });
+}
+
+Menu::~Menu() {
+    items_.clear();
+    QObject::disconnect(impl_->triggered);
+}
+
+Menu& Menu::Add(const std::string& name, const std::string& caption) {
+    items_.push_back(std::make_unique<Menu>(form_, this, name, caption));
+    return *items_.back();
+}
+
+void Menu::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (impl_->action) impl_->action->setEnabled(enabled);
+}
+
+void Menu::SetVisible(bool visible) {
+    visible_ = visible;
+    if (impl_->action) impl_->action->setVisible(visible);
+}
+
+bool Menu::CanBeChosen() const {
+    for (const Menu* entry = this; entry; entry = entry->parent_) {
+        if (!entry->enabled_ || !entry->visible_) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+void ImageList::Add(const Picture& picture, const std::string& key) {
+    pictures_.push_back(picture);
+    keys_.push_back(key);
+}
+
+const Picture& ImageList::ListImage(int i) const {
+    if (i < 1 || i > Count()) throw std::out_of_range("image list picture " + std::to_string(i));
+    return pictures_[size_t(i - 1)];
+}
+
+const std::string& ImageList::Key(int i) const {
+    if (i < 1 || i > Count()) throw std::out_of_range("image list key " + std::to_string(i));
+    return keys_[size_t(i - 1)];
+}
+
+// ---------------------------------------------------------------------------------------------
+struct Timer::Impl {
+    QTimer timer;
+    void Update(bool enabled, int interval) {
+        if (enabled && interval > 0) {
+            timer.start(interval);
+        } else {
+            timer.stop();
+        }
+    }
+};
+
+Timer::Timer() : impl_(std::make_unique<Impl>()) {
+    QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
+        if (!Tick) return;
+        auto tick = Tick;
+        tick();
+    });
+}
+
+Timer::~Timer() = default;
+
+void Timer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    impl_->Update(enabled_, interval_);
+}
+
+void Timer::SetInterval(int milliseconds) {
+    interval_ = milliseconds;
+    impl_->Update(enabled_, interval_);
+}
+
+}  // namespace tk

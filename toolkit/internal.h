@@ -1,0 +1,121 @@
+// Private to the toolkit: the Qt side of forms, containers and controls.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+class QAction;
+class QEventLoop;
+class QMenu;
+class QMenuBar;
+
+namespace tk {
+
+// Twips to pixels; the one rounding used for drawing, hit-testing and mouse positions.
+int Px(double twips);
+QColor ToQColor(Color color);
+QFont ToQFont(const Font& font);
+bool IsSymbolFont(const Font& font);
+QString ToQString(const std::string& text);  // UTF-8, or Latin-1 when the bytes are not UTF-8
+std::string FromQString(const QString& text);
+
+class Canvas;
+
+struct ControlImpl {
+    QPointer<QWidget> widget;  // windowed controls only
+    ~ControlImpl() { delete widget.data(); }
+};
+
+// The painting and mouse dispatch of a container's client area.
+struct Container::Impl {
+    Container* self = nullptr;
+    Form* form = nullptr;       // the owning form
+    Form* asForm = nullptr;     // set when the container is a form
+    PictureBox* asBox = nullptr;  // set when the container is a picture box
+    QPointer<Canvas> canvas;
+
+    std::vector<std::unique_ptr<Control>> owned;
+    std::vector<Control*> light;     // back to front
+    std::vector<Control*> windowed;  // back to front
+
+    QColor back;
+    QImage background;  // drawn from the top-left corner, unscaled
+    QImage layer;       // persistent drawing, transparent where nothing is drawn
+
+    // Mouse capture of the last press.
+    bool capturing = false;
+    Control* captured = nullptr;  // nullptr: the press was on the background
+    int held = 0;
+
+    void ResizeLayer(int width, int height);
+    void Paint(QPainter& painter, const QRect& area);
+    Control* HitTest(QPointF twips) const;
+    void Press(int16_t button, int16_t shift, QPointF twips);
+    void Move(int16_t buttons, int16_t shift, QPointF twips);
+    void Release(int16_t button, int16_t buttonsLeft, int16_t shift, QPointF twips);
+    void Add(Control* control);
+    void BringToFront(Control* control);
+};
+
+class Canvas : public QWidget {
+public:
+    Canvas(Container::Impl* owner, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Container::Impl* owner_;
+};
+
+struct Form::FormImpl {
+    Form* form = nullptr;
+    std::unique_ptr<QWidget> window;
+    QMenuBar* menuBar = nullptr;
+    QEventLoop* modalLoop = nullptr;
+    bool unloading = false;
+    bool shownOnce = false;
+    BorderStyle border = BorderStyle::Sizable;
+    bool minButton = true, maxButton = true;
+    StartPosition start = StartPosition::WindowsDefault;
+    float startLeft = 0, startTop = 0;
+    CommandButton* defaultButton = nullptr;
+    CommandButton* cancelButton = nullptr;
+
+    // The test drivers' mouse: the widget that took the press keeps the moves and the release.
+    QPointer<QWidget> driverTarget;
+    int driverButtons = 0;
+
+    void ApplyFlags();
+    void PlaceWindow();
+    void KeyEnter();
+    void KeyEscape();
+};
+
+}  // namespace tk
+
+namespace tk {
+struct Menu::Impl {
+    QPointer<QAction> action;
+    QPointer<QMenu> menu;
+    QMetaObject::Connection triggered;
+};
+
+// Draws a line with flat ends onto a painter, in pixels.
+void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to);
+// Inside App::Run: quits the event loop once no window is left on screen.
+void QuitWhenNoWindowIsLeft();
+}  // namespace tk

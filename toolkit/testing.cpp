@@ -1,0 +1,126 @@
+// Test drivers: real Qt input events delivered through the widgets of a form, as a user's would be.
+#include "toolkit/testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "toolkit/internal.h"
+
+namespace tk::testing {
+
+namespace {
+
+Qt::MouseButton QtButton(int16_t button) {
+    switch (button) {
+        case kRightButton: return Qt::RightButton;
+        case kMiddleButton: return Qt::MiddleButton;
+        default: return Qt::LeftButton;
+    }
+}
+
+Qt::MouseButtons QtButtons(int buttons) {
+    Qt::MouseButtons out;
+    if (buttons & kLeftButton) out |= Qt::LeftButton;
+    if (buttons & kRightButton) out |= Qt::RightButton;
+    if (buttons & kMiddleButton) out |= Qt::MiddleButton;
+    return out;
+}
+
+// The widget that takes a new press at the point: the deepest child of the client area there.
+QWidget* WidgetAt(Form& form, float x, float y) {
+    QWidget* canvas = form.containerImpl()->canvas;
+    QWidget* child = canvas->childAt(QPoint(Px(x), Px(y)));
+    return child ? child : canvas;
+}
+
+void Send(Form& form, QWidget* target, QEvent::Type type, Qt::MouseButton button, int buttons, float x,
+          float y) {
+    QWidget* canvas = form.containerImpl()->canvas;
+    QPointF inCanvas(x / double(kTwipsPerPixel), y / double(kTwipsPerPixel));
+    QPointF local = inCanvas - QPointF(target->mapTo(canvas, QPoint(0, 0)));
+    QPointF global = inCanvas + QPointF(canvas->mapToGlobal(QPoint(0, 0)));
+    QMouseEvent event(type, local, local, global, button, QtButtons(buttons), Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+void MousePress(Form& form, int16_t button, float x, float y) {
+    auto* impl = form.formImpl();
+    QWidget* target = impl->driverButtons && impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
+    impl->driverTarget = target;
+    impl->driverButtons |= button;
+    Send(form, target, QEvent::MouseButtonPress, QtButton(button), impl->driverButtons, x, y);
+}
+
+void MouseMove(Form& form, int16_t buttons, float x, float y) {
+    auto* impl = form.formImpl();
+    QWidget* target = buttons && impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
+    Send(form, target, QEvent::MouseMove, Qt::NoButton, buttons, x, y);
+}
+
+void MouseRelease(Form& form, int16_t button, float x, float y) {
+    auto* impl = form.formImpl();
+    QWidget* target = impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
+    impl->driverButtons &= ~button;
+    if (impl->driverButtons == 0) impl->driverTarget = nullptr;
+    Send(form, target, QEvent::MouseButtonRelease, QtButton(button), impl->driverButtons, x, y);
+}
+
+void MouseClick(Form& form, int16_t button, float x, float y) {
+    MousePress(form, button, x, y);
+    MouseRelease(form, button, x, y);
+}
+
+void ClickButton(CommandButton& button) {
+    QWidget* widget = button.impl()->widget;
+    if (!widget || !widget->isEnabled() || !widget->isVisibleTo(widget->window())) return;
+    QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QPointF global = QPointF(widget->mapToGlobal(QPoint(0, 0))) + centre;
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (!button.impl()->widget) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+bool ChooseMenu(Menu& menu) {
+    if (!menu.CanBeChosen()) return false;
+    // The entry's action, as the menu would trigger it.
+    QAction* action = menu.impl() ? menu.impl()->action.data() : nullptr;
+    if (!action) return false;
+    action->trigger();
+    return true;
+}
+
+void CloseWindow(Form& form) {
+    QCloseEvent event;
+    QApplication::sendEvent(form.formImpl()->window.get(), &event);
+}
+
+namespace {
+void SendKey(Form& form, int key) {
+    QWidget* window = form.formImpl()->window.get();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+}  // namespace
+
+void PressEnter(Form& form) { SendKey(form, Qt::Key_Return); }
+void PressEscape(Form& form) { SendKey(form, Qt::Key_Escape); }
+
+void ProcessEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace tk::testing
