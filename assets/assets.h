@@ -1,7 +1,10 @@
 // The pictures of the window layouts, drawn by code: the same pixels on every run. Each function draws
-// its picture once per process and hands out the shared result afterwards.
+// its picture once per process and hands out the shared result afterwards. Arguments outside the
+// ranges given below yield the empty picture.
 #pragma once
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,7 +34,8 @@ tk::Picture PieceNumber(int n);
 enum Side : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
 // A hand-play picture strip of cols x rows yellow cells (32 px each) with a grey checkered fill,
 // outlined in black and grey along every side except those listed as open: openSides[row * cols + col]
-// holds the sides of that cell that meet another strip of the same piece. 4-bit look.
+// holds the sides of that cell that meet another strip of the same piece. 4-bit look. An empty
+// openSides closes every side; one of another length than cols x rows gives the empty picture.
 tk::Picture PieceStrip(int cols, int rows, const std::vector<unsigned>& openSides);
 // The search's picture of one orientation: the cells (column, row) counted from the top-left of the
 // bounding box, cyan with a checkered fill and a dark outline; the other cells of the box transparent.
@@ -39,11 +43,22 @@ tk::Picture OrientationPicture(const std::vector<std::pair<int, int>>& cells);
 // A solved 6 x 10 board (yellow pieces with black outlines) in a red-brown wooden frame,
 // 346 x 220 px; i = 1 or 2 (two different solutions).
 tk::Picture ExampleBoard(int i);
+// The solution that ExampleBoard(i) shows: 6 rows of 10 piece letters (F I L N P T U V W X Y Z);
+// all rows empty for any other i.
+std::array<std::string, 6> ExampleSolution(int i);
 
 // The second window's pictures: a U (64 x 96 px, opening to the left) or an X (96 x 96 px) with a
 // dark outline and a fine chequered fill; member 0 and 1 yellow, 2 cyan, 3 pink; white is transparent.
 tk::Picture TestWindowPiece(char letter, int member);
 // Green textured cloth, 813 x 593 px.
 tk::Picture Cloth();
+
+// Every kind of picture above with sample arguments, named; with fresh = true each is drawn anew
+// instead of taken from the cache (for checking that drawing is repeatable, and for contact sheets).
+struct NamedPicture {
+    std::string name;
+    tk::Picture picture;
+};
+std::vector<NamedPicture> Catalogue(bool fresh);
 
 }  // namespace assets

@@ -1,0 +1,732 @@
+// Every picture of the window layouts, drawn by code. Nothing here depends on the clock, on
+// randomness without a fixed seed or on fonts other than DejaVu, so each picture has the same pixels
+// on every run. Each public function draws its picture once and hands out the shared result.
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "assets/assets.h"
+#include "toolkit/qt_bridge.h"
+
+namespace assets {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Colours and noise
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kGrey = 0xFF808080;    // the 16-colour palette's dark grey
+constexpr QRgb kSilver = 0xFFC0C0C0;  // and its light grey
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kCyan = 0xFF00FFFF;
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kMaroon = 0xFF800000;
+constexpr QRgb kClear = 0x00000000;
+
+int Clamp255(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+
+QRgb Mix(QRgb a, QRgb b, double t) {
+    return qRgb(Clamp255(qRed(a) + (qRed(b) - qRed(a)) * t),
+                Clamp255(qGreen(a) + (qGreen(b) - qGreen(a)) * t),
+                Clamp255(qBlue(a) + (qBlue(b) - qBlue(a)) * t));
+}
+
+QRgb Scale(QRgb c, double f) {
+    return qRgb(Clamp255(qRed(c) * f), Clamp255(qGreen(c) * f), Clamp255(qBlue(c) * f));
+}
+
+// Integer hash of a lattice point: the same value on every machine.
+uint32_t Hash(int32_t x, int32_t y, uint32_t seed) {
+    uint32_t h = seed * 0x9E3779B9u ^ uint32_t(x) * 0x85EBCA6Bu ^ uint32_t(y) * 0xC2B2AE35u;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return h;
+}
+double Unit(int32_t x, int32_t y, uint32_t seed) { return Hash(x, y, seed) / 4294967296.0; }
+
+// Smooth value noise in 0..1 with features about `cell` pixels apart.
+double ValueNoise(double x, double y, double cell, uint32_t seed) {
+    x /= cell;
+    y /= cell;
+    const double fx = std::floor(x), fy = std::floor(y);
+    const int32_t ix = int32_t(fx), iy = int32_t(fy);
+    double tx = x - fx, ty = y - fy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    const double a = Unit(ix, iy, seed), b = Unit(ix + 1, iy, seed);
+    const double c = Unit(ix, iy + 1, seed), d = Unit(ix + 1, iy + 1, seed);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+// A small generator with a fixed seed, for scattering fibres.
+class Scatter {
+public:
+    explicit Scatter(uint64_t seed) : state_(seed) {}
+    uint32_t Next() {
+        state_ += 0x9E3779B97F4A7C15ull;
+        uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return uint32_t((z ^ (z >> 31)) >> 32);
+    }
+    int Below(int n) { return int(Next() % uint32_t(n)); }
+
+private:
+    uint64_t state_;
+};
+
+QImage NewImage(int w, int h, QRgb fill, QImage::Format format = QImage::Format_ARGB32) {
+    QImage img(w, h, format);
+    img.fill(fill);
+    return img;
+}
+
+void Put(QImage& img, int x, int y, QRgb c) {
+    if (img.valid(x, y)) img.setPixel(x, y, c);
+}
+
+tk::Picture Wrap(QImage img) { return tk::PictureFromImage(std::move(img)); }
+
+// ---------------------------------------------------------------------------------------------
+// Cells of a piece: a fill with a fine checker and an outline along the closed sides
+
+struct CellLook {
+    QRgb fill, dots;    // the cell colour and the colour of its checker dots
+    QRgb outer, inner;  // the outline: outermost pixel line, then the line inside it
+    int pattern;        // 0: one dot in four pixels; 1: a 50 % checker
+};
+
+constexpr CellLook kStripLook{kYellow, kGrey, kBlack, kGrey, 0};
+constexpr CellLook kSearchLook{kCyan, 0xFF008080, 0xFF000040, 0xFF007070, 0};
+
+// Concave corners, as bits: where the outline turns inward at a corner of the cell.
+enum Corner : unsigned { kTopLeft = 1, kTopRight = 2, kBottomLeft = 4, kBottomRight = 8 };
+
+void PaintCell(QImage& img, int x0, int y0, unsigned closed, unsigned concave, const CellLook& look) {
+    const int n = kCellPx;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const bool dot = look.pattern == 0 ? (x % 2 == 0 && y % 2 == 0) : ((x + y) % 2 == 0);
+            img.setPixel(x0 + x, y0 + y, dot ? look.dots : look.fill);
+        }
+    // Inner lines first, so that the outer line wins at the convex corners.
+    auto line = [&](unsigned side, int depth, QRgb c) {
+        if (!(closed & side)) return;
+        for (int i = 0; i < n; ++i) {
+            if (side == kTop) img.setPixel(x0 + i, y0 + depth, c);
+            if (side == kBottom) img.setPixel(x0 + i, y0 + n - 1 - depth, c);
+            if (side == kLeft) img.setPixel(x0 + depth, y0 + i, c);
+            if (side == kRight) img.setPixel(x0 + n - 1 - depth, y0 + i, c);
+        }
+    };
+    for (unsigned side : {kTop, kBottom, kLeft, kRight}) line(side, 1, look.inner);
+    for (unsigned side : {kTop, kBottom, kLeft, kRight}) line(side, 0, look.outer);
+    // A concave corner: the corner pixel joins the two outer lines, the three beside it the inner ones.
+    auto corner = [&](unsigned bit, int cx, int cy, int dx, int dy) {
+        if (!(concave & bit)) return;
+        img.setPixel(x0 + cx, y0 + cy, look.outer);
+        img.setPixel(x0 + cx + dx, y0 + cy, look.inner);
+        img.setPixel(x0 + cx, y0 + cy + dy, look.inner);
+        img.setPixel(x0 + cx + dx, y0 + cy + dy, look.inner);
+    };
+    corner(kTopLeft, 0, 0, 1, 1);
+    corner(kTopRight, n - 1, 0, -1, 1);
+    corner(kBottomLeft, 0, n - 1, 1, -1);
+    corner(kBottomRight, n - 1, n - 1, -1, -1);
+}
+
+// A shape given as a set of cells, outlined along its outer edge.
+using CellSet = std::set<std::pair<int, int>>;
+
+void PaintShape(QImage& img, int ox, int oy, const CellSet& cells, const CellLook& look) {
+    auto in = [&](int c, int r) { return cells.count({c, r}) > 0; };
+    for (const auto& [c, r] : cells) {
+        unsigned closed = 0, concave = 0;
+        if (!in(c, r - 1)) closed |= kTop;
+        if (!in(c, r + 1)) closed |= kBottom;
+        if (!in(c - 1, r)) closed |= kLeft;
+        if (!in(c + 1, r)) closed |= kRight;
+        if (in(c, r - 1) && in(c - 1, r) && !in(c - 1, r - 1)) concave |= kTopLeft;
+        if (in(c, r - 1) && in(c + 1, r) && !in(c + 1, r - 1)) concave |= kTopRight;
+        if (in(c, r + 1) && in(c - 1, r) && !in(c - 1, r + 1)) concave |= kBottomLeft;
+        if (in(c, r + 1) && in(c + 1, r) && !in(c + 1, r + 1)) concave |= kBottomRight;
+        PaintCell(img, ox + c * kCellPx, oy + r * kCellPx, closed, concave, look);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wood: grain along the length u, across the thickness v (v = 0 at the outer edge)
+
+QRgb WoodGrain(double u, double v, QRgb light, QRgb dark, uint32_t seed) {
+    const double wave = 2.6 * std::sin(u * 0.019 + seed * 1.7) + 0.9 * std::sin(u * 0.061 + seed * 0.3);
+    const double t = v + wave + 3.0 * ValueNoise(u, v, 40.0, seed);
+    double ring = 0.5 + 0.5 * std::sin(t * 1.35);
+    ring = ring * ring * ring;
+    const double fleck = ValueNoise(u * 0.25, v * 3.0, 1.0, seed + 7);  // fine streaks along the grain
+    return Mix(light, dark, std::clamp(0.55 * ring + 0.35 * fleck, 0.0, 1.0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+QFont Face(const char* family, int px, bool bold, bool italic) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// The largest size up to `px` at which the text fits into maxW x maxH.
+QFont Fit(const char* family, int px, bool bold, bool italic, const QString& text, int maxW, int maxH) {
+    for (; px > 6; --px) {
+        const QFont f = Face(family, px, bold, italic);
+        const QRect r = QFontMetrics(f).tightBoundingRect(text);
+        if (r.width() + 2 <= maxW && r.height() <= maxH) return f;
+    }
+    return Face(family, px, bold, italic);
+}
+
+// Draws the text centred (by its inked box) on (cx, cy).
+void Centred(QPainter& p, const QFont& f, const QString& text, double cx, double cy, QRgb colour) {
+    const QRectF r = QFontMetricsF(f).tightBoundingRect(text);
+    p.setFont(f);
+    p.setPen(QColor::fromRgba(colour));
+    p.drawText(QPointF(cx - r.width() / 2 - r.left(), cy - r.height() / 2 - r.top()), text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Felt and cloth
+
+QImage DrawFelt() {
+    constexpr int w = 801, h = 577;
+    QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
+    const QRgb dark = qRgb(0, 64, 0), mid = qRgb(16, 118, 20), base = qRgb(10, 92, 12);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double cloud = ValueNoise(x, y, 60.0, 11) * 0.6 + ValueNoise(x, y, 17.0, 12) * 0.4;
+            const double grain = Unit(x, y, 13) - 0.5;
+            img.setPixel(x, y, Scale(base, 0.86 + 0.22 * cloud + 0.10 * grain));
+        }
+    // Short fibres lying along the diagonals, most of them falling to the right.
+    Scatter rnd(20240601);
+    for (int i = 0; i < w * h / 5; ++i) {
+        int x = rnd.Below(w), y = rnd.Below(h);
+        const int len = 3 + rnd.Below(7);
+        const int dx = rnd.Below(5) == 0 ? -1 : 1;
+        const bool isDark = rnd.Below(2) == 0;
+        const double strength = 0.25 + 0.5 * (rnd.Below(100) / 100.0);
+        for (int k = 0; k < len; ++k, x += dx, ++y) {
+            if (!img.valid(x, y)) break;
+            const QRgb under = img.pixel(x, y);
+            img.setPixel(x, y, Mix(under, isDark ? dark : mid, strength));
+        }
+    }
+    return img;
+}
+
+QImage DrawCloth() {
+    constexpr int w = 813, h = 593;
+    QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
+    const QRgb warp = qRgb(30, 110, 40), weft = qRgb(20, 88, 30);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // A plain weave: threads two pixels wide cross over and under each other.
+            const bool over = ((x / 2) + (y / 2)) % 2 == 0;
+            const int along = over ? y % 2 : x % 2;
+            QRgb c = over ? warp : weft;
+            c = Scale(c, along == 0 ? 1.08 : 0.92);
+            const double slub = ValueNoise(over ? x : x * 0.2, over ? y * 0.2 : y, 6.0, over ? 31u : 32u);
+            const double cloud = ValueNoise(x, y, 90.0, 33);
+            img.setPixel(x, y, Scale(c, 0.8 + 0.25 * slub + 0.15 * cloud));
+        }
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Board frames
+
+constexpr std::array<int, 4> kBoardCols = {10, 12, 15, 20};
+constexpr std::array<int, 4> kBoardRows = {6, 5, 4, 3};
+constexpr int kBarPx = 16;
+
+QImage DrawFrameBar(int board, int member) {
+    const bool vertical = member == 0 || member == 3;
+    const int len = (vertical ? kBoardRows[size_t(board)] : kBoardCols[size_t(board)]) * kCellPx + 34;
+    const int w = vertical ? kBarPx : len, h = vertical ? len : kBarPx;
+    QImage img = NewImage(w, h, kClear);
+    const QRgb light = qRgb(222, 184, 135), dark = qRgb(160, 112, 62);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // u along the bar, v across it from the outer edge.
+            const int u = vertical ? y : x;
+            const int v = member == 0 ? x : member == 1 ? y : member == 2 ? kBarPx - 1 - y : kBarPx - 1 - x;
+            // Mitres: the horizontal bars own the diagonal pixels, so the four bars tile the corners.
+            const bool inside = vertical ? (u > v && u < len - 1 - v) : (u >= v && u <= len - 1 - v);
+            if (!inside) continue;
+            QRgb c = WoodGrain(u, v, light, dark, uint32_t(board * 4 + member + 1));
+            if (v <= 1)
+                c = Mix(c, kWhite, v == 0 ? 0.55 : 0.35);  // lighter outer edge
+            else if (v == 2)
+                c = Mix(c, kWhite, 0.15);
+            if (v >= kBarPx - 2) c = Scale(c, v == kBarPx - 1 ? 0.55 : 0.75);  // shaded inner edge
+            const bool onMitre = vertical ? (u == v + 1 || u == len - 2 - v) : (u == v || u == len - 1 - v);
+            if (onMitre) c = Scale(c, 0.8);
+            img.setPixel(x, y, c);
+        }
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plaques: stone tablets on the felt, each drawn over the felt it stands on
+
+struct PlaqueLine {
+    QString text;
+    const char* family;
+    bool bold, italic, engraved;
+    QRgb colour;
+    double weight;  // share of the tablet's height
+};
+
+void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
+    // Shadow on the ground, then the stone face with a raised rim: the rim's outer slope catches
+    // the light at the top left, its inner slope at the bottom right.
+    QImage mask = NewImage(img.width(), img.height(), kClear);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    }
+    auto coverage = [&](int x, int y) { return mask.valid(x, y) ? qAlpha(mask.pixel(x, y)) / 255.0 : 0.0; };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const double shadow = coverage(x - 3, y - 3) * (1 - coverage(x, y));
+            if (shadow > 0) img.setPixel(x, y, Scale(img.pixel(x, y), 1 - 0.5 * shadow));
+        }
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const double a = coverage(x, y);
+            if (a <= 0) continue;
+            const int dl = x - rect.left(), dr = rect.right() - x, dt = y - rect.top(),
+                      db = rect.bottom() - y;
+            const int d = std::min({dl, dr, dt, db});
+            const bool litSide = std::min(dl, dt) <= std::min(dr, db);
+            const double texture =
+                0.9 + 0.12 * ValueNoise(x, y, 9.0, seed) + 0.06 * (Unit(x, y, seed + 1) - 0.5);
+            QRgb c = Scale(stone, texture);
+            if (d < 3)
+                c = litSide ? Mix(c, kWhite, 0.45) : Scale(c, 0.6);
+            else if (d < 6)
+                c = litSide ? Scale(c, 0.78) : Mix(c, kWhite, 0.35);
+            img.setPixel(x, y, Mix(img.pixel(x, y), c, a));
+        }
+}
+
+QImage DrawPlaque(int board) {
+    struct Design {
+        int w, h, feltX, feltY;
+        QRgb stone;
+    };
+    constexpr std::array<Design, 4> kDesigns = {{{158, 207, 24, 176, qRgb(226, 210, 172)},
+                                                 {126, 208, 24, 176, qRgb(232, 186, 186)},
+                                                 {127, 208, 10, 176, qRgb(192, 222, 188)},
+                                                 {208, 98, 296, 312, qRgb(226, 210, 172)}}};
+    const Design& d = kDesigns[size_t(board)];
+    QImage img = tk::ImageOf(Felt()).copy(d.feltX, d.feltY, d.w, d.h).convertToFormat(QImage::Format_RGB32);
+    const QRect tablet(3, 3, d.w - 8, d.h - 8);
+    PaintTablet(img, tablet, d.stone, uint32_t(50 + board));
+
+    const QRgb ink = qRgb(60, 44, 30), pale = Mix(d.stone, kWhite, 0.55);
+    const char* serif = "DejaVu Serif";
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRect face = tablet.adjusted(8, 8, -8, -8);
+    auto paintLines = [&](const std::vector<PlaqueLine>& lines, QRect area) {
+        double total = 0;
+        for (const PlaqueLine& l : lines) total += l.weight;
+        double y = area.top();
+        for (const PlaqueLine& l : lines) {
+            const double hgt = area.height() * l.weight / total;
+            const QFont f = Fit(l.family, int(hgt), l.bold, l.italic, l.text, area.width(), int(hgt * 0.86));
+            const double cy = y + hgt / 2, cx = area.center().x() + 0.5;
+            if (l.engraved) {
+                Centred(p, f, l.text, cx - 1, cy - 1, Scale(d.stone, 0.55));
+                Centred(p, f, l.text, cx + 1, cy + 1, Mix(d.stone, kWhite, 0.8));
+            }
+            Centred(p, f, l.text, cx, cy, l.colour);
+            y += hgt;
+        }
+    };
+    if (board == k3x20) {
+        const QRgb gold = qRgb(200, 150, 0);
+        paintLines({{"There are...", serif, false, true, false, ink, 1.0},
+                    {"II", serif, true, false, true, pale, 1.0}},
+                   QRect(face.left(), face.top(), face.width(), 28));
+        // The large count with its quarter beside it.
+        const QRect countRow(face.left(), face.top() + 28, face.width(), 34);
+        const QFont big = Face(serif, 36, true, true);
+        const QFont small = Fit(serif, 13, false, false, "(8/4)", 60, 13);
+        const double bigW = QFontMetricsF(big).tightBoundingRect("2").width();
+        const double smallW = QFontMetricsF(small).tightBoundingRect("(8/4)").width();
+        const double left = countRow.center().x() - (bigW + 8 + smallW) / 2;
+        Centred(p, big, "2", left + bigW / 2 + 1, countRow.center().y() + 1, Scale(gold, 0.45));
+        Centred(p, big, "2", left + bigW / 2, countRow.center().y(), gold);
+        Centred(p, small, "(8/4)", left + bigW + 8 + smallW / 2, countRow.center().y() + 6, ink);
+        paintLines({{"solutions for this board", serif, false, false, false, ink, 1.0}},
+                   QRect(face.left(), face.top() + 62, face.width(), face.bottom() - face.top() - 62));
+        return img;
+    }
+    struct Texts {
+        const char* numeral;
+        const char* count;
+        const char* quarter;
+        QRgb colour;
+    };
+    const std::array<Texts, 3> kTexts = {{{"MMCCCXXXIX", "2339", "(9356\u00F74)", qRgb(0, 0, 200)},
+                                          {"MX", "1010", "(4040\u00F74)", qRgb(200, 0, 0)},
+                                          {"CCCLXVIII", "368", "(1472\u00F74)", qRgb(0, 120, 0)}}};
+    const Texts& t = kTexts[size_t(board)];
+    paintLines({{"There are...", serif, false, true, false, ink, 1.0},
+                {QString::fromUtf8(t.numeral), serif, true, false, true, pale, 1.1},
+                {QString::fromUtf8(t.count), serif, true, true, false, t.colour, 2.1},
+                {"solutions for", serif, false, false, false, ink, 0.95},
+                {"this board", serif, false, false, false, ink, 0.95},
+                {QString::fromUtf8(t.quarter), serif, false, false, false, ink, 0.9}},
+               face);
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Piece numbers, each drawn over the felt at its place in the top or bottom tray
+
+QImage DrawPieceNumber(int n) {
+    constexpr std::array<std::array<int, 3>, 12> kPlaces = {{{48, 6, 12},
+                                                             {144, 6, 14},
+                                                             {288, 6, 14},
+                                                             {440, 6, 15},
+                                                             {520, 6, 16},
+                                                             {600, 6, 14},
+                                                             {720, 6, 14},
+                                                             {288, 504, 14},
+                                                             {328, 504, 14},
+                                                             {484, 448, 27},
+                                                             {612, 504, 26},
+                                                             {704, 504, 28}}};
+    const auto& [fx, fy, w] = kPlaces[size_t(n - 1)];
+    const int h = n == 5 ? 21 : 20;
+    QImage img = tk::ImageOf(Felt()).copy(fx, fy, w, h).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QString text = QString::number(n);
+    const QFont f = Fit("DejaVu Serif", 19, true, true, text, w, h - 3);
+    Centred(p, f, text, w / 2.0 + 1, h / 2.0 + 1, qRgb(40, 0, 0));
+    Centred(p, f, text, w / 2.0, h / 2.0, qRgb(230, 20, 20));
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The icon: a grey tile with two pieces and a red checkered corner
+
+QImage DrawIcon() {
+    QImage img = NewImage(32, 32, kSilver, QImage::Format_RGB32);
+    for (int i = 0; i < 32; ++i) {
+        img.setPixel(i, 0, kWhite);
+        img.setPixel(0, i, kWhite);
+        img.setPixel(i, 31, kBlack);
+        img.setPixel(31, i, kBlack);
+        if (i > 0 && i < 31) {
+            img.setPixel(i, 30, kGrey);
+            img.setPixel(30, i, kGrey);
+        }
+    }
+    auto block = [&](const CellSet& cells, int ox, int oy, int size, QRgb fill) {
+        for (const auto& [c, r] : cells)
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const bool edgeT = y == 0 && !cells.count({c, r - 1}),
+                               edgeB = y == size - 1 && !cells.count({c, r + 1});
+                    const bool edgeL = x == 0 && !cells.count({c - 1, r}),
+                               edgeR = x == size - 1 && !cells.count({c + 1, r});
+                    Put(img, ox + c * size + x, oy + r * size + y,
+                        edgeT || edgeB || edgeL || edgeR ? kBlack : fill);
+                }
+    };
+    // A yellow stepped piece (W) with a cyan T over it, the T casting a blue shadow.
+    block({{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}}, 3, 3, 7, kYellow);
+    const CellSet t = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2}};
+    block(t, 12, 5, 5, kNavy);
+    for (const auto& [c, r] : t)
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x) Put(img, 12 + c * 5 + x, 5 + r * 5 + y, kNavy);
+    block(t, 10, 3, 5, kCyan);
+    // The checkered triangle in the lower right corner.
+    for (int y = 19; y < 30; ++y)
+        for (int x = 19; x < 30; ++x)
+            if (x + y >= 48) img.setPixel(x, y, ((x / 2 + y / 2) % 2) ? kRed : kMaroon);
+    for (int i = 0; i < 11; ++i) img.setPixel(29 - i, 19 + i, kBlack);
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Piece pictures
+
+QImage DrawPieceStrip(int cols, int rows, const std::vector<unsigned>& openSides) {
+    QImage img = NewImage(cols * kCellPx, rows * kCellPx, kYellow, QImage::Format_RGB32);
+    auto open = [&](int c, int r) {
+        return openSides.empty() ? 0u : openSides[size_t(r * cols + c)] & (kTop | kBottom | kLeft | kRight);
+    };
+    auto inStrip = [&](int c, int r) { return c >= 0 && r >= 0 && c < cols && r < rows; };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const unsigned o = open(c, r);
+            // A side is closed unless another cell of this strip or of a neighbouring strip lies there.
+            unsigned closed = 0, internal = 0;
+            const std::array<std::tuple<unsigned, int, int>, 4> sides = {
+                {{kTop, 0, -1}, {kBottom, 0, 1}, {kLeft, -1, 0}, {kRight, 1, 0}}};
+            for (const auto& [side, dc, dr] : sides) {
+                if (inStrip(c + dc, r + dr))
+                    internal |= side;
+                else if (!(o & side))
+                    closed |= side;
+            }
+            // The diagonal cell at a corner belongs to the piece when it is in this strip, or when a
+            // neighbour in this strip is open towards it.
+            auto diagonalIn = [&](unsigned vSide, int dr, unsigned hSide, int dc) {
+                if ((internal & vSide) && (internal & hSide)) return true;
+                if ((internal & vSide) && (open(c, r + dr) & hSide)) return true;
+                if ((internal & hSide) && (open(c + dc, r) & vSide)) return true;
+                return false;
+            };
+            unsigned concave = 0;
+            auto corner = [&](unsigned bit, unsigned vSide, int dr, unsigned hSide, int dc) {
+                if (!(closed & vSide) && !(closed & hSide) && !diagonalIn(vSide, dr, hSide, dc))
+                    concave |= bit;
+            };
+            corner(kTopLeft, kTop, -1, kLeft, -1);
+            corner(kTopRight, kTop, -1, kRight, 1);
+            corner(kBottomLeft, kBottom, 1, kLeft, -1);
+            corner(kBottomRight, kBottom, 1, kRight, 1);
+            PaintCell(img, c * kCellPx, r * kCellPx, closed, concave, kStripLook);
+        }
+    return img;
+}
+
+QImage DrawOrientation(const std::vector<std::pair<int, int>>& cells) {
+    int minC = cells.front().first, maxC = minC, minR = cells.front().second, maxR = minR;
+    for (const auto& [c, r] : cells) {
+        minC = std::min(minC, c);
+        maxC = std::max(maxC, c);
+        minR = std::min(minR, r);
+        maxR = std::max(maxR, r);
+    }
+    CellSet set;
+    for (const auto& [c, r] : cells) set.insert({c - minC, r - minR});
+    QImage img = NewImage((maxC - minC + 1) * kCellPx, (maxR - minR + 1) * kCellPx, kClear);
+    PaintShape(img, 0, 0, set, kSearchLook);
+    return img;
+}
+
+QImage DrawTestWindowPiece(char letter, int member) {
+    const CellSet u = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {1, 2}};
+    const CellSet x = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}};
+    const bool isU = letter == 'U';
+    const QRgb fill = member <= 1 ? kYellow : member == 2 ? kCyan : qRgb(255, 150, 200);
+    const CellLook look{fill, Scale(fill, 0.82), qRgb(40, 40, 40), Scale(fill, 0.55), 0};
+    QImage img = NewImage(isU ? 64 : 96, 96, kClear);
+    PaintShape(img, 0, 0, isU ? u : x, look);
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Example boards
+
+constexpr std::array<std::array<const char*, 6>, 2> kExampleSolutions = {{
+    {"FIIIIIZVVV", "FFFNNNZZZV", "LFNNYYYYZV", "LLLLWTYXUU", "PPPWWTXXXU", "PPWWTTTXUU"},
+    {"FNNNIIIIIT", "FFFNNWWTTT", "LFZZWWXUUT", "LPPZWXXXUV", "LPPZZYXUUV", "LLPYYYYVVV"},
+}};
+
+QImage DrawExampleBoard(int i) {
+    constexpr int w = 346, h = 220, left = 13, top = 14;
+    QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
+    // The red-brown wooden frame: grain running along each side, mitred at the corners.
+    const QRgb light = qRgb(178, 84, 52), dark = qRgb(104, 38, 22);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dl = x, dr = w - 1 - x, dt = y, db = h - 1 - y;
+            const int d = std::min({dl, dr, dt, db});
+            const bool horizontal = std::min(dt, db) <= std::min(dl, dr);
+            QRgb c = WoodGrain(horizontal ? x : y, d, light, dark, horizontal ? 3 : 4);
+            if (d == 0)
+                c = Scale(c, 0.6);
+            else if (d <= 2)
+                c = Mix(c, kWhite, 0.3);
+            if (d >= 11) c = Scale(c, 0.7);
+            img.setPixel(x, y, c);
+        }
+    const CellLook look{kYellow, 0xFFE8E800, kBlack, kBlack, 0};
+    const auto& grid = kExampleSolutions[size_t(i - 1)];
+    for (char letter : std::string("FILNPTUVWXYZ")) {
+        CellSet cells;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (grid[size_t(r)][c] == letter) cells.insert({c, r});
+        PaintShape(img, left, top, cells, look);
+    }
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caches
+
+template <class Key, class Draw>
+tk::Picture Cached(std::map<Key, tk::Picture>& cache, std::mutex& m, const Key& key, Draw draw) {
+    std::lock_guard<std::mutex> lock(m);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, Wrap(draw())).first;
+    return it->second;
+}
+
+bool ValidCells(const std::vector<std::pair<int, int>>& cells) {
+    if (cells.empty() || cells.size() > 64) return false;
+    for (const auto& [c, r] : cells)
+        if (std::abs(c) > 64 || std::abs(r) > 64) return false;
+    return true;
+}
+
+}  // namespace
+
+tk::Picture Felt() {
+    static const tk::Picture picture = Wrap(DrawFelt());
+    return picture;
+}
+
+tk::Picture Cloth() {
+    static const tk::Picture picture = Wrap(DrawCloth());
+    return picture;
+}
+
+tk::Picture Icon() {
+    static const tk::Picture picture = Wrap(DrawIcon());
+    return picture;
+}
+
+tk::Picture FrameBar(BoardSize board, int member) {
+    if (board < k6x10 || board > k3x20 || member < 0 || member > 3) return {};
+    static std::map<int, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, int(board) * 4 + member, [&] { return DrawFrameBar(board, member); });
+}
+
+tk::Picture Plaque(BoardSize board) {
+    if (board < k6x10 || board > k3x20) return {};
+    static std::map<int, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, int(board), [&] { return DrawPlaque(board); });
+}
+
+tk::Picture PieceNumber(int n) {
+    if (n < 1 || n > 12) return {};
+    static std::map<int, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, n, [&] { return DrawPieceNumber(n); });
+}
+
+tk::Picture PieceStrip(int cols, int rows, const std::vector<unsigned>& openSides) {
+    if (cols < 1 || rows < 1 || cols > 8 || rows > 8) return {};
+    if (!openSides.empty() && openSides.size() != size_t(cols * rows)) return {};
+    static std::map<std::tuple<int, int, std::vector<unsigned>>, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, std::make_tuple(cols, rows, openSides),
+                  [&] { return DrawPieceStrip(cols, rows, openSides); });
+}
+
+tk::Picture OrientationPicture(const std::vector<std::pair<int, int>>& cells) {
+    if (!ValidCells(cells)) return {};
+    static std::map<std::vector<std::pair<int, int>>, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, cells, [&] { return DrawOrientation(cells); });
+}
+
+tk::Picture ExampleBoard(int i) {
+    if (i != 1 && i != 2) return {};
+    static std::map<int, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, i, [&] { return DrawExampleBoard(i); });
+}
+
+std::array<std::string, 6> ExampleSolution(int i) {
+    std::array<std::string, 6> rows;
+    if (i != 1 && i != 2) return rows;
+    for (size_t r = 0; r < 6; ++r) rows[r] = kExampleSolutions[size_t(i - 1)][r];
+    return rows;
+}
+
+tk::Picture TestWindowPiece(char letter, int member) {
+    if ((letter != 'U' && letter != 'X') || member < 0 || member > 3) return {};
+    static std::map<std::pair<char, int>, tk::Picture> cache;
+    static std::mutex m;
+    return Cached(cache, m, std::make_pair(letter, member),
+                  [&] { return DrawTestWindowPiece(letter, member); });
+}
+
+std::vector<NamedPicture> Catalogue(bool fresh) {
+    std::vector<NamedPicture> out;
+    auto add = [&](std::string name, const tk::Picture& cached, auto draw) {
+        out.push_back({std::move(name), fresh ? Wrap(draw()) : cached});
+    };
+    add("felt", Felt(), [] { return DrawFelt(); });
+    add("cloth", Cloth(), [] { return DrawCloth(); });
+    add("icon", Icon(), [] { return DrawIcon(); });
+    for (int b = 0; b < 4; ++b) {
+        for (int m = 0; m < 4; ++m)
+            add("frame" + std::to_string(b) + "." + std::to_string(m), FrameBar(BoardSize(b), m),
+                [&] { return DrawFrameBar(b, m); });
+        add("plaque" + std::to_string(b), Plaque(BoardSize(b)), [&] { return DrawPlaque(b); });
+    }
+    for (int n = 1; n <= 12; ++n)
+        add("number" + std::to_string(n), PieceNumber(n), [&] { return DrawPieceNumber(n); });
+    // Strips of the three kinds, open and closed, and a few orientations.
+    const std::vector<std::tuple<int, int, std::vector<unsigned>>> strips = {
+        {1, 3, {kRight, 0, kRight}}, {3, 1, {0, kTop, 0}}, {1, 5, {}},
+        {2, 2, {0, kRight, 0, 0}},   {1, 1, {kLeft}},      {1, 1, {kTop | kBottom}}};
+    for (const auto& [c, r, open] : strips)
+        add("strip" + std::to_string(c) + "x" + std::to_string(r), PieceStrip(c, r, open),
+            [&] { return DrawPieceStrip(c, r, open); });
+    const std::vector<std::vector<std::pair<int, int>>> shapes = {{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}},
+                                                                  {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}},
+                                                                  {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}},
+                                                                  {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}}};
+    for (size_t s = 0; s < shapes.size(); ++s)
+        add("orientation" + std::to_string(s), OrientationPicture(shapes[s]),
+            [&] { return DrawOrientation(shapes[s]); });
+    for (int i = 1; i <= 2; ++i)
+        add("example" + std::to_string(i), ExampleBoard(i), [&] { return DrawExampleBoard(i); });
+    for (char l : {'U', 'X'})
+        for (int m = 0; m < 4; ++m)
+            add(std::string("test") + l + std::to_string(m), TestWindowPiece(l, m),
+                [&] { return DrawTestWindowPiece(l, m); });
+    return out;
+}
+
+}  // namespace assets
