@@ -202,8 +202,10 @@ void Form::Show() {
         fimpl_->PlaceWindow();
     }
     fimpl_->window->show();
-    fimpl_->window->raise();
-    fimpl_->window->activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        fimpl_->window->raise();
+        fimpl_->window->activateWindow();
+    }
 }
 
 void Form::ShowModal() {
