@@ -128,13 +128,23 @@ TEST_F(LayoutTest, EveryControlHasItsDesignPlaceSizeStateAndCaption) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->Name(), row.name);
         EXPECT_EQ(c->Index(), row.index);
-        if (!std::isnan(row.left)) EXPECT_EQ(c->Left(), row.left);
-        if (!std::isnan(row.top)) EXPECT_EQ(c->Top(), row.top);
-        if (!std::isnan(row.width)) EXPECT_EQ(c->Width(), row.width);
-        if (!std::isnan(row.height)) EXPECT_EQ(c->Height(), row.height);
+        if (!std::isnan(row.left)) {
+            EXPECT_EQ(c->Left(), row.left);
+        }
+        if (!std::isnan(row.top)) {
+            EXPECT_EQ(c->Top(), row.top);
+        }
+        if (!std::isnan(row.width)) {
+            EXPECT_EQ(c->Width(), row.width);
+        }
+        if (!std::isnan(row.height)) {
+            EXPECT_EQ(c->Height(), row.height);
+        }
         EXPECT_EQ(c->Visible(), row.visible);
         EXPECT_EQ(c->Enabled(), row.enabled);
-        if (row.caption) EXPECT_EQ(CaptionOf(*c), row.caption);
+        if (row.caption) {
+            EXPECT_EQ(CaptionOf(*c), row.caption);
+        }
     }
 }
 
@@ -166,7 +176,9 @@ TEST_F(LayoutTest, ControlArraysHoldEveryMemberUnderItsName) {
             member(ui.TwinImages[p][k], "Image" + std::to_string(100 + p), int(k));
             EXPECT_TRUE(ui.PieceImages[p][k]->Visible());
             EXPECT_TRUE(ui.TwinImages[p][k]->Visible());
-            if (p != 1) EXPECT_TRUE(ui.PieceImages[p][k]->GetPicture().IsEmpty());
+            if (p != 1) {
+                EXPECT_TRUE(ui.PieceImages[p][k]->GetPicture().IsEmpty());
+            }
             EXPECT_TRUE(ui.TwinImages[p][k]->GetPicture().IsEmpty());
         }
     }
