@@ -123,7 +123,9 @@ void PaintCell(QImage& img, int x0, int y0, unsigned closed, unsigned concave, c
     const int n = kCellPx;
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            const bool dot = look.pattern == 0 ? (x % 2 == 0 && y % 2 == 0) : ((x + y) % 2 == 0);
+            const bool darkSquare = ((x / 4) + (y / 4)) % 2 == 1;
+            const bool dot =
+                look.pattern == 0 ? (darkSquare && (x + y) % 2 == 0) : ((x / 2 + y / 2) % 2 == 1);
             img.setPixel(x0 + x, y0 + y, dot ? look.dots : look.fill);
         }
     // Inner lines first, so that the outer line wins at the convex corners.
@@ -206,12 +208,14 @@ QFont Fit(const char* family, int px, bool bold, bool italic, const QString& tex
     return Face(family, px, bold, italic);
 }
 
-// Draws the text centred (by its inked box) on (cx, cy).
+// Draws the text centred on (cx, cy): across by its inked box, upright by its capitals, so that
+// lines with and without descenders stand alike.
 void Centred(QPainter& p, const QFont& f, const QString& text, double cx, double cy, QRgb colour) {
-    const QRectF r = QFontMetricsF(f).tightBoundingRect(text);
+    const QFontMetricsF m(f);
+    const QRectF r = m.tightBoundingRect(text);
     p.setFont(f);
     p.setPen(QColor::fromRgba(colour));
-    p.drawText(QPointF(cx - r.width() / 2 - r.left(), cy - r.height() / 2 - r.top()), text);
+    p.drawText(QPointF(cx - r.width() / 2 - r.left(), cy + m.capHeight() / 2), text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -301,10 +305,11 @@ QImage DrawFrameBar(int board, int member) {
 
 struct PlaqueLine {
     QString text;
-    const char* family;
     bool bold, italic, engraved;
     QRgb colour;
-    double weight;  // share of the tablet's height
+    double weight;       // share of the tablet face's height
+    int group = 0;       // lines of one group (above 0) share the smallest of their sizes
+    QString aside = {};  // a small text beside the line, e.g. the count before dividing
 };
 
 void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
@@ -357,63 +362,76 @@ QImage DrawPlaque(int board) {
     const QRect tablet(3, 3, d.w - 8, d.h - 8);
     PaintTablet(img, tablet, d.stone, uint32_t(50 + board));
 
-    const QRgb ink = qRgb(60, 44, 30), pale = Mix(d.stone, kWhite, 0.55);
+    const QRgb ink = qRgb(60, 44, 30), pale = Mix(d.stone, kWhite, 0.5);
     const char* serif = "DejaVu Serif";
-    QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRect face = tablet.adjusted(8, 8, -8, -8);
-    auto paintLines = [&](const std::vector<PlaqueLine>& lines, QRect area) {
-        double total = 0;
-        for (const PlaqueLine& l : lines) total += l.weight;
-        double y = area.top();
-        for (const PlaqueLine& l : lines) {
-            const double hgt = area.height() * l.weight / total;
-            const QFont f = Fit(l.family, int(hgt), l.bold, l.italic, l.text, area.width(), int(hgt * 0.86));
-            const double cy = y + hgt / 2, cx = area.center().x() + 0.5;
-            if (l.engraved) {
-                Centred(p, f, l.text, cx - 1, cy - 1, Scale(d.stone, 0.55));
-                Centred(p, f, l.text, cx + 1, cy + 1, Mix(d.stone, kWhite, 0.8));
-            }
-            Centred(p, f, l.text, cx, cy, l.colour);
-            y += hgt;
-        }
-    };
-    if (board == k3x20) {
-        const QRgb gold = qRgb(200, 150, 0);
-        paintLines({{"There are...", serif, false, true, false, ink, 1.0},
-                    {"II", serif, true, false, true, pale, 1.0}},
-                   QRect(face.left(), face.top(), face.width(), 28));
-        // The large count with its quarter beside it.
-        const QRect countRow(face.left(), face.top() + 28, face.width(), 34);
-        const QFont big = Face(serif, 36, true, true);
-        const QFont small = Fit(serif, 13, false, false, "(8/4)", 60, 13);
-        const double bigW = QFontMetricsF(big).tightBoundingRect("2").width();
-        const double smallW = QFontMetricsF(small).tightBoundingRect("(8/4)").width();
-        const double left = countRow.center().x() - (bigW + 8 + smallW) / 2;
-        Centred(p, big, "2", left + bigW / 2 + 1, countRow.center().y() + 1, Scale(gold, 0.45));
-        Centred(p, big, "2", left + bigW / 2, countRow.center().y(), gold);
-        Centred(p, small, "(8/4)", left + bigW + 8 + smallW / 2, countRow.center().y() + 6, ink);
-        paintLines({{"solutions for this board", serif, false, false, false, ink, 1.0}},
-                   QRect(face.left(), face.top() + 62, face.width(), face.bottom() - face.top() - 62));
-        return img;
-    }
     struct Texts {
         const char* numeral;
         const char* count;
         const char* quarter;
         QRgb colour;
     };
-    const std::array<Texts, 3> kTexts = {{{"MMCCCXXXIX", "2339", "(9356\u00F74)", qRgb(0, 0, 200)},
+    const std::array<Texts, 4> kTexts = {{{"MMCCCXXXIX", "2339", "(9356\u00F74)", qRgb(0, 0, 200)},
                                           {"MX", "1010", "(4040\u00F74)", qRgb(200, 0, 0)},
-                                          {"CCCLXVIII", "368", "(1472\u00F74)", qRgb(0, 120, 0)}}};
+                                          {"CCCLXVIII", "368", "(1472\u00F74)", qRgb(0, 120, 0)},
+                                          {"II", "2", "(8/4)", qRgb(212, 156, 0)}}};
     const Texts& t = kTexts[size_t(board)];
-    paintLines({{"There are...", serif, false, true, false, ink, 1.0},
-                {QString::fromUtf8(t.numeral), serif, true, false, true, pale, 1.1},
-                {QString::fromUtf8(t.count), serif, true, true, false, t.colour, 2.1},
-                {"solutions for", serif, false, false, false, ink, 0.95},
-                {"this board", serif, false, false, false, ink, 0.95},
-                {QString::fromUtf8(t.quarter), serif, false, false, false, ink, 0.9}},
-               face);
+    std::vector<PlaqueLine> lines;
+    lines.push_back({"There are...", false, true, false, ink, 1.0});
+    lines.push_back({QString::fromUtf8(t.numeral), false, false, true, pale, 1.1});
+    if (board == k3x20) {
+        lines.push_back(
+            {QString::fromUtf8(t.count), true, true, false, t.colour, 2.4, 0, QString::fromUtf8(t.quarter)});
+        lines.push_back({"solutions for this board", false, false, false, ink, 1.1});
+    } else {
+        lines.push_back({QString::fromUtf8(t.count), true, true, false, t.colour, 2.1});
+        lines.push_back({"solutions for", false, false, false, ink, 0.95, 1});
+        lines.push_back({"this board", false, false, false, ink, 0.95, 1});
+        lines.push_back({QString::fromUtf8(t.quarter), false, false, false, ink, 0.9});
+    }
+
+    const QRect face = tablet.adjusted(8, 7, -8, -7);
+    double total = 0;
+    for (const PlaqueLine& l : lines) total += l.weight;
+    std::vector<QFont> fonts;
+    std::map<int, int> groupPx;
+    for (const PlaqueLine& l : lines) {
+        const int h = int(face.height() * l.weight / total);
+        const int asideW = l.aside.isEmpty() ? 0 : face.width() / 3;
+        fonts.push_back(Fit(serif, h, l.bold, l.italic, l.text, face.width() - asideW, int(h * 0.8)));
+        if (l.group) {
+            const int px = fonts.back().pixelSize();
+            groupPx[l.group] = groupPx.count(l.group) ? std::min(groupPx[l.group], px) : px;
+        }
+    }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    double y = face.top();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const PlaqueLine& l = lines[i];
+        QFont f = fonts[i];
+        if (l.group) f.setPixelSize(groupPx[l.group]);
+        const double h = face.height() * l.weight / total, cy = y + h / 2;
+        double cx = face.left() + face.width() / 2.0;
+        QFont small;
+        double asideW = 0;
+        if (!l.aside.isEmpty()) {
+            small = Fit(serif, 14, false, false, l.aside, face.width() / 3, 14);
+            asideW = QFontMetricsF(small).tightBoundingRect(l.aside).width() + 6;
+            cx -= asideW / 2;
+        }
+        if (l.engraved) {  // cut into the stone: shaded above left, lit below right
+            Centred(p, f, l.text, cx - 1, cy - 1, Scale(d.stone, 0.5));
+            Centred(p, f, l.text, cx + 1, cy + 1, Mix(d.stone, kWhite, 0.85));
+        } else if (l.bold) {  // the count: a soft shadow lifts it off the stone
+            Centred(p, f, l.text, cx + 1.5, cy + 1.5, Scale(d.stone, 0.6));
+        }
+        Centred(p, f, l.text, cx, cy, l.colour);
+        if (!l.aside.isEmpty()) {
+            const double w = QFontMetricsF(f).tightBoundingRect(l.text).width();
+            Centred(p, small, l.aside, cx + w / 2 + 6 + (asideW - 6) / 2, cy + h * 0.12, ink);
+        }
+        y += h;
+    }
     return img;
 }
 
