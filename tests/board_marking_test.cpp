@@ -2,6 +2,7 @@
 // taking marked pieces off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -252,28 +253,47 @@ TEST_F(Marking, AStandingIOnTheThreeByTwentyBoardIsAlwaysRefused) {
 
 // ----- The occupancy view -------------------------------------------------------------------------
 
-int CountColour(const tk::Picture& pic, uint32_t argb) {
-    int n = 0;
+struct ColourArea {
+    int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+ColourArea FindColour(const tk::Picture& pic, uint32_t rgb) {
+    ColourArea a;
     for (int y = 0; y < pic.HeightPx(); ++y)
         for (int x = 0; x < pic.WidthPx(); ++x)
-            if ((pic.PixelArgb(x, y) & 0xFFFFFFu) == (argb & 0xFFFFFFu)) ++n;
-    return n;
+            if ((pic.PixelArgb(x, y) & 0xFFFFFFu) == rgb) {
+                ++a.count;
+                a.left = std::min(a.left, x), a.right = std::max(a.right, x);
+                a.top = std::min(a.top, y), a.bottom = std::max(a.bottom, y);
+            }
+    return a;
 }
 
 TEST_F(Marking, TheOccupancyViewShowsAMarkPerSquareInTheColourOfThePiece) {
     tk::PictureBox& view = *w.ui.Picture1;
-    view.SetBackColor(tk::Rgb(255, 255, 255));
-    view.Cls();
     view.SetForeColor(tk::Rgb(255, 0, 0));
     LayOnSquare(3, 2, 0, 0);  // lying I: (0..4, 0)
     ASSERT_TRUE(Put(3));
-    const tk::Picture marked = view.Snapshot();
-    EXPECT_GT(CountColour(marked, 0xFF0000), 0);
-    EXPECT_EQ(view.ForeColor(), tk::Rgb(255, 0, 0));
+    view.SetForeColor(tk::Rgb(0, 0, 255));
+    LayOnSquare(1, 1, 3, 2);  // U: (3,2), (4,2), (3,3), (3,4), (4,4)
+    ASSERT_TRUE(Put(1));
 
-    Take(3);
-    EXPECT_EQ(view.ForeColor(), tk::Rgb(255, 0, 0));  // restored after erasing in the background colour
-    EXPECT_EQ(CountColour(view.Snapshot(), 0xFF0000), 0);
+    const ColourArea red = FindColour(view.Snapshot(), 0xFF0000);
+    const ColourArea blue = FindColour(view.Snapshot(), 0x0000FF);
+    ASSERT_GT(red.count, 0);
+    ASSERT_GT(blue.count, 0);
+    // A 2 mm lattice: the I's five marks make a row five marks wide, the U's a block two wide and
+    // three high, two rows further down and three columns further right.
+    const float mark = float(red.right - red.left + 1) / 5.0f;
+    EXPECT_NEAR(float(blue.right - blue.left + 1), 2 * mark, 2.0f);
+    EXPECT_NEAR(float(blue.bottom - blue.top + 1), 3 * mark, 2.0f);
+    EXPECT_NEAR(float(blue.left - red.left), 3 * mark, 2.0f);
+    EXPECT_NEAR(float(blue.top - red.top), 2 * mark, 2.0f);
+
+    Take(3);  // erased in the background colour, and the drawing colour restored
+    EXPECT_EQ(view.ForeColor(), tk::Rgb(0, 0, 255));
+    EXPECT_EQ(FindColour(view.Snapshot(), 0xFF0000).count, 0);
+    EXPECT_EQ(FindColour(view.Snapshot(), 0x0000FF).count, blue.count);
 }
 
 // ----- The start layout takes marked pieces off ----------------------------------------------------
