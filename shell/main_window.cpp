@@ -61,6 +61,7 @@ void MainWindow::mnuExit_Click() { tk::App::End(); }
 
 void MainWindow::mnuAbout_Click() {
     if (!about) about = std::make_unique<AboutBox>(system);
+    if (about->form().IsModalShown()) return;  // already open: it holds every other window
     about->form().ShowModal();
 }
 

@@ -1,0 +1,137 @@
+// A shown main window with scripted message box, input box, clock, end and program folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/main_window.h"
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+namespace tolvane::shell_test {
+
+struct Message {
+    std::string prompt;
+    int16_t flags;
+    std::string title;
+};
+
+// A fresh empty folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-shell-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Every pixel of the two pictures alike.
+inline bool SamePixels(const tk::Picture& a, const tk::Picture& b) {
+    if (a.WidthPx() != b.WidthPx() || a.HeightPx() != b.HeightPx()) return false;
+    for (int y = 0; y < a.HeightPx(); ++y)
+        for (int x = 0; x < a.WidthPx(); ++x)
+            if (a.PixelArgb(x, y) != b.PixelArgb(x, y)) return false;
+    return true;
+}
+
+// Where the tests leave pictures to look at.
+inline std::string BuildDir() {
+    const char* dir = std::getenv("TOLVANE_BUILD_DIR");
+    return dir ? dir : ".";
+}
+
+// Services with only the message box scripted: it records what it shows and answers OK.
+inline tk::App::Services MessagesTo(std::vector<Message>& messages) {
+    tk::App::Services services;
+    services.messageBox = [&messages](const std::string& prompt, int16_t flags, const std::string& title) {
+        messages.push_back({prompt, flags, title});
+        return int16_t{1};
+    };
+    return services;
+}
+
+class ShellFixture : public ::testing::Test {
+protected:
+    ShellFixture() { w.Show(); }
+
+    std::vector<Message> messages;
+    std::deque<std::string> answers;  // the input box's answers, in turn; "" when none is left
+    std::vector<Message> questions;   // what the input box asked
+    float clockNow = 1000;
+    int ends = 0;
+    TempFolder folder;
+    std::string programFolder = folder.path();
+
+    tk::App::ScopedServices services{tk::App::Services{
+        .messageBox =
+            [this](const std::string& prompt, int16_t flags, const std::string& title) {
+                messages.push_back({prompt, flags, title});
+                return int16_t{1};
+            },
+        .inputBox =
+            [this](const std::string& prompt, const std::string& title) {
+                questions.push_back({prompt, 0, title});
+                if (answers.empty()) return std::string();
+                std::string answer = answers.front();
+                answers.pop_front();
+                return answer;
+            },
+        .clock = [this] { return clockNow += 0.25f; },
+        .end = [this] { ++ends; },
+        .path = [this] { return programFolder; },
+    }};
+
+    MainWindow w;
+    Form2& ui = w.ui();
+    Puzzle& puzzle = w.board.puzzle;
+
+    // Runs "Show Result Only" once from the "Find Next Solution" panel, as a user would.
+    void ShowResultOnly() {
+        ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnuFindNextSolution));
+        tk::testing::ClickButton(*ui.Command6);
+    }
+
+    // Drags piece p with the left button, pressing the middle of its first strip, so that the strip's
+    // top-left corner lands on (x, y).
+    void DragPiece(int16_t piece, float x, float y) {
+        const tk::Image& strip = *ui.PieceImages[piece][0];
+        const float px = strip.Left() + strip.Width() / 2, py = strip.Top() + strip.Height() / 2;
+        const float dx = x - strip.Left(), dy = y - strip.Top();
+        tk::testing::MousePress(w.form(), tk::kLeftButton, px, py);
+        tk::testing::MouseMove(w.form(), tk::kLeftButton, px + dx / 2, py + dy / 2);
+        tk::testing::MouseMove(w.form(), tk::kLeftButton, px + dx, py + dy);
+        tk::testing::MouseRelease(w.form(), tk::kLeftButton, px + dx, py + dy);
+    }
+
+    // Drags piece p onto the board with its first strip's top-left square on (column, row).
+    void DragPieceToSquare(int16_t piece, int column, int row) {
+        DragPiece(piece, w.board.BoardLeft() + float(kCellSize * column),
+                  w.board.BoardTop() + float(kCellSize * row));
+    }
+
+    int OccupiedSquares() const {
+        int n = 0;
+        for (const auto& column : puzzle.Board)
+            for (int16_t cell : column) n += cell;
+        return n;
+    }
+};
+
+}  // namespace tolvane::shell_test

@@ -1,0 +1,157 @@
+// The main window's life: File > Exit and the close box end the program at once, whatever runs; a
+// click on the background does nothing; Help > About... shows the one About box modal.
+#include "tests/shell_fixture.h"
+
+#include <cstdlib>
+
+namespace tolvane::shell_test {
+namespace {
+
+enum class Ending { Exit, CloseBox };
+
+struct EndCase {
+    const char* name;
+    Ending ending;
+    bool duringCount;  // from inside "Show Final Number Only" on the empty 6 x 10 board
+    bool secondWindowOpen;
+};
+
+// Runs in the child of a death test: builds the program with the real End, then ends it as a user
+// would. Reaching the bottom means the program did not end.
+[[noreturn]] void EndTheProgram(const EndCase& c) {
+    std::vector<Message> messages;
+    tk::App::ScopedServices scripted{MessagesTo(messages)};
+    MainWindow w;
+    w.Show();
+    if (c.secondWindowOpen) w.mnuForm3_Click();
+    auto end = [&] {
+        if (c.ending == Ending::Exit)
+            tk::testing::ChooseMenu(*w.ui().mnuExit);
+        else
+            tk::testing::CloseWindow(w.form());
+    };
+    if (!c.duringCount) {
+        end();
+        std::_Exit(3);
+    }
+    tk::testing::ChooseMenu(*w.ui().mnuFindAllSolutions);
+    tk::Timer timer;
+    timer.SetInterval(1);
+    timer.Tick = [&] {
+        if (w.panels.RunActive()) end();
+    };
+    timer.SetEnabled(true);
+    tk::testing::ClickButton(*w.ui().Command8);
+    std::_Exit(4);  // the count ran to its end
+}
+
+TEST(ProgramEnd, ExitAndCloseBoxEndTheProgramAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const EndCase cases[] = {
+        {"Exit", Ending::Exit, false, false},
+        {"close box", Ending::CloseBox, false, false},
+        {"Exit during a count", Ending::Exit, true, false},
+        {"close box during a count", Ending::CloseBox, true, false},
+        {"Exit with the second window open", Ending::Exit, false, true},
+        {"close box during a count with the second window open", Ending::CloseBox, true, true},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(EndTheProgram(c), ::testing::ExitedWithCode(0), "");
+    }
+}
+
+class LifecycleTest : public ShellFixture {};
+
+TEST_F(LifecycleTest, CloseBoxNeverRefusesTheClose) {
+    int16_t cancel = 0;
+    w.Form_Unload(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(LifecycleTest, BackgroundClickChangesNothing) {
+    ShowResultOnly();
+    ASSERT_EQ(puzzle.TabAuto.Last, 12);
+    std::vector<std::string> panels;
+    for (int i = 1; i <= 11; ++i) panels.push_back(ui.StatusBar1->PanelText(i));
+    const tk::Picture before = w.form().Snapshot();
+
+    // Right of the board, below the top tray: felt only.
+    tk::testing::MouseClick(w.form(), tk::kLeftButton, 10500, 4500);
+    tk::testing::MouseClick(w.form(), tk::kRightButton, 10500, 4500);
+
+    EXPECT_EQ(puzzle.TabAuto.Last, 12);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(ui.StatusBar1->PanelText(i), panels[size_t(i - 1)]) << i;
+    EXPECT_TRUE(SamePixels(before, w.form().Snapshot()));
+}
+
+// Runs body from inside the About box's modal showing, then makes sure the box closes.
+void WhileAboutBoxShows(MainWindow& w, const std::function<void(AboutBox&)>& body) {
+    tk::Timer timer, safety;
+    timer.SetInterval(1);
+    timer.Tick = [&] {
+        timer.SetEnabled(false);
+        ASSERT_NE(w.about, nullptr);
+        body(*w.about);
+    };
+    safety.SetInterval(5000);
+    safety.Tick = [&] {
+        safety.SetEnabled(false);
+        ADD_FAILURE() << "the About box did not close";
+        w.about->form().Unload();
+    };
+    timer.SetEnabled(true);
+    safety.SetEnabled(true);
+    ASSERT_TRUE(tk::testing::ChooseMenu(*w.ui().mnuAbout));
+    safety.SetEnabled(false);
+}
+
+TEST_F(LifecycleTest, AboutBoxIsOneWindowLoadedAfreshAtEachShowing) {
+    AboutBox* first = nullptr;
+    WhileAboutBoxShows(w, [&](AboutBox& about) {
+        first = &about;
+        EXPECT_TRUE(about.form().IsModalShown());
+        EXPECT_EQ(about.form().Caption(), "About Tolvane");
+        EXPECT_EQ(about.lblTitle->Caption(), "Tolvane");
+        about.lblTitle->SetCaption("changed");
+        about.form().SetCaption("changed");
+        tk::testing::ClickButton(*about.cmdOK);
+    });
+    EXPECT_FALSE(w.about->form().IsLoaded());
+    WhileAboutBoxShows(w, [&](AboutBox& about) {
+        EXPECT_EQ(&about, first);
+        EXPECT_EQ(about.form().Caption(), "About Tolvane");
+        EXPECT_EQ(about.lblTitle->Caption(), "Tolvane");
+        // A second Help > About... while it shows opens nothing more.
+        w.mnuAbout_Click();
+        tk::testing::ClickButton(*about.cmdOK);
+    });
+    EXPECT_FALSE(w.about->form().IsLoaded());
+}
+
+// The About box holds a running count until it closes; the count then goes on.
+TEST_F(LifecycleTest, AboutBoxDuringACountHoldsItUntilClosed) {
+    ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnu3X20));
+    ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnuFindAllSolutions));
+    bool opened = false;
+    tk::Timer timer;
+    timer.SetInterval(1);
+    timer.Tick = [&] {
+        if (!w.panels.RunActive() || opened) return;
+        opened = true;
+        WhileAboutBoxShows(w, [&](AboutBox& about) {
+            EXPECT_TRUE(w.panels.RunActive());
+            tk::testing::PressEscape(about.form());
+        });
+    };
+    timer.SetEnabled(true);
+    tk::testing::ClickButton(*ui.Command8);
+    timer.SetEnabled(false);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ui.StatusBar1->PanelText(2), "8");
+    EXPECT_EQ(ui.StatusBar1->PanelText(8), "142381");
+}
+
+}  // namespace
+}  // namespace tolvane::shell_test
