@@ -231,18 +231,19 @@ QImage DrawFelt() {
             const double grain = Unit(x, y, 13) - 0.5;
             img.setPixel(x, y, Scale(base, 0.86 + 0.22 * cloud + 0.10 * grain));
         }
-    // Short fibres lying along the diagonals, most of them falling to the right.
+    // Short fine fibres lying along the diagonals, most of them falling to the right.
     Scatter rnd(20240601);
-    for (int i = 0; i < w * h / 5; ++i) {
-        int x = rnd.Below(w), y = rnd.Below(h);
-        const int len = 3 + rnd.Below(7);
-        const int dx = rnd.Below(5) == 0 ? -1 : 1;
+    for (int i = 0; i < w * h / 6; ++i) {
+        double x = rnd.Below(w), y = rnd.Below(h);
+        const int len = 3 + rnd.Below(6);
+        const double slope = 0.7 + 0.6 * (rnd.Below(100) / 100.0);
+        const double dx = rnd.Below(6) == 0 ? -1 : 1;
         const bool isDark = rnd.Below(2) == 0;
-        const double strength = 0.25 + 0.5 * (rnd.Below(100) / 100.0);
-        for (int k = 0; k < len; ++k, x += dx, ++y) {
-            if (!img.valid(x, y)) break;
-            const QRgb under = img.pixel(x, y);
-            img.setPixel(x, y, Mix(under, isDark ? dark : mid, strength));
+        const double strength = 0.2 + 0.4 * (rnd.Below(100) / 100.0);
+        for (int k = 0; k < len; ++k, x += dx, y += slope) {
+            const int px = int(x), py = int(y);
+            if (!img.valid(px, py)) break;
+            img.setPixel(px, py, Mix(img.pixel(px, py), isDark ? dark : mid, strength));
         }
     }
     return img;
@@ -251,17 +252,19 @@ QImage DrawFelt() {
 QImage DrawCloth() {
     constexpr int w = 813, h = 593;
     QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
-    const QRgb warp = qRgb(30, 110, 40), weft = qRgb(20, 88, 30);
+    const QRgb warp = qRgb(34, 116, 44), weft = qRgb(22, 92, 32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            // A plain weave: threads two pixels wide cross over and under each other.
-            const bool over = ((x / 2) + (y / 2)) % 2 == 0;
-            const int along = over ? y % 2 : x % 2;
-            QRgb c = over ? warp : weft;
-            c = Scale(c, along == 0 ? 1.08 : 0.92);
-            const double slub = ValueNoise(over ? x : x * 0.2, over ? y * 0.2 : y, 6.0, over ? 31u : 32u);
-            const double cloud = ValueNoise(x, y, 90.0, 33);
-            img.setPixel(x, y, Scale(c, 0.8 + 0.25 * slub + 0.15 * cloud));
+            // A plain weave of threads two pixels wide, each thread a little lighter or darker than
+            // its neighbours and thicker in places; the threads round off at their edges.
+            const int tx = x / 2, ty = y / 2;
+            const bool upright = (tx + ty) % 2 == 0;
+            const int thread = upright ? tx : ty, along = upright ? y : x, across = upright ? x % 2 : y % 2;
+            const double tone = 0.88 + 0.2 * Unit(thread, upright ? 1 : 2, 31) +
+                                0.12 * ValueNoise(along, thread * 8.0, 7.0, upright ? 32u : 33u);
+            const double cloud = ValueNoise(x, y, 80.0, 34);
+            img.setPixel(x, y,
+                         Scale(upright ? warp : weft, tone * (across ? 0.9 : 1.05) * (0.85 + 0.25 * cloud)));
         }
     return img;
 }
