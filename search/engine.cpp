@@ -111,10 +111,11 @@ void ClearAutoEntries(Puzzle& puzzle) {
 
 namespace detail {
 
-// The loop step by step on the tables themselves: the reference behaviour, used whenever the tables
-// hold something the fast loop does not model. With a full board or a full stack nothing is placed;
-// for any state the program can reach this is what the steps give anyway, and it keeps the stack
-// within its twelve entries.
+// The loop step by step on the tables themselves, used whenever the tables hold something the fast
+// loop does not model. With twelve entries on the stack no orientation fits: the stack has no room
+// for a thirteenth. (Twelve entries normally mean a full board, where nothing fits anyway; squares
+// left occupied by entries that hand marking during an all-solutions count cut loose can leave free
+// squares under a full stack.)
 CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
                      void* context) {
     PlacementTable& tab = puzzle.TabAuto;
@@ -125,16 +126,17 @@ CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngin
         const int16_t y = puzzle.EmptyRow;
         int16_t p = 0;
         int16_t o = 0;
-        if (x >= 0 && tab.Last >= 0 && tab.Last < kPieces) {
+        if (tab.Last >= 0 && tab.Last <= kPieces) {
+            const bool room = tab.Last < kPieces;
             for (p = NextFreePiece(puzzle); p != 0; p = NextFreePiece(puzzle)) {
                 SearchPiece& state = puzzle.PieceState[p];
                 const int last = state.NOrient < kMaxOrient ? state.NOrient : kMaxOrient;
                 int first = state.TriedOrient + 1;
                 if (first < 1) first = 1;
-                for (o = static_cast<int16_t>(first); o <= last; ++o) {
+                for (o = static_cast<int16_t>(first); room && o <= last; ++o) {
                     if (PieceFits(puzzle, puzzle.PieceShape[p][o], x, y) != kFalse) break;
                 }
-                if (o <= last) break;
+                if (room && o <= last) break;
                 state.TriedOrient = 0;
                 tab.JaTest[tab.Last + 1] = p;
             }

@@ -35,6 +35,16 @@ FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
     for (int j = 0; j <= kPieces; ++j) {
         abovePiece_[j] = 0;
         for (int p = j + 1; p <= kPieces; ++p) abovePiece_[j] |= pieceBits_[p];
+        piecesAbove_[j] = PiecesAbove(j);
+    }
+    for (int c = 0; c <= 64; ++c) piecesBefore_[c] = c < kCandidates ? (1u << pieceOf_[c]) - 2u : kAllPieces;
+    for (int half = 0; half < 2; ++half) {
+        for (uint32_t m = 0; m < 64; ++m) {
+            spread_[half][m] = 0;
+            for (int i = 0; i < 6; ++i) {
+                if ((m >> i & 1) != 0) spread_[half][m] |= pieceBits_[1 + 6 * half + i];
+            }
+        }
     }
 }
 
@@ -133,6 +143,11 @@ bool FastSearch::Load(const Puzzle& puzzle) {
     if (tab.Last < 0 || tab.Last > kPieces) return false;
     for (int d = 1; d <= kPieces + 1; ++d) {
         if (tab.JaTest[d] < 0 || tab.JaTest[d] > kPieces) return false;
+        s.jaTest[d] = tab.JaTest[d];
+    }
+    s.autoBits = 0;
+    for (int i = 1; i <= kPieces; ++i) {
+        if (tab.Auto[i] != kFalse) s.autoBits |= 1u << i;
     }
     for (int i = 1; i <= tab.Last; ++i) {
         if (tab.Auto[i] == kFalse) continue;
@@ -145,10 +160,12 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         const int k = firstCand_[p] + o - 1;
         const int a = x * g.rows + y;
         if ((g.inside[a] >> k & 1) == 0) return false;
-        s.entryMask[i] = uint64_t{g.relMask[k]} << a;
         s.entryCand[i] = static_cast<uint8_t>(k);
+        s.entryAnchor[i] = static_cast<uint8_t>(a);
     }
     s.tab = tab;
+    s.last = tab.Last;
+    s.written = 0;
     s.lastAnchor = -1;
     s.noMore = puzzle.NoMore;
     return true;
@@ -162,9 +179,22 @@ void FastSearch::Store(Puzzle& puzzle) const {
     }
     for (int p = 1; p <= kPieces; ++p) {
         puzzle.PieceState[p].Free = (s.freeP >> p & 1) != 0 ? kTrue : kFalse;
-        puzzle.PieceState[p].TriedOrient = s.tried[p];
+        puzzle.PieceState[p].TriedOrient = (s.nonzero >> p & 1) != 0 ? s.tried[p] : int16_t{0};
     }
-    puzzle.TabAuto = s.tab;
+    PlacementTable& tab = puzzle.TabAuto;
+    tab = s.tab;
+    tab.Last = static_cast<int16_t>(s.last);
+    for (uint32_t bits = s.written; bits != 0; bits &= bits - 1) {
+        const int i = std::countr_zero(bits);
+        const int k = s.entryCand[i];
+        const int a = s.entryAnchor[i];
+        tab.Auto[i] = kTrue;
+        tab.PN[i] = pieceOf_[k];
+        tab.PPos[i] = orientOf_[k];
+        tab.Xi[i] = g.colOf[a];
+        tab.Yi[i] = g.rowOf[a];
+    }
+    for (int d = 1; d <= kPieces + 1; ++d) tab.JaTest[d] = s.jaTest[d];
     if (s.lastAnchor >= 0) puzzle.EmptyRow = s.lastAnchor < g.cells ? g.rowOf[s.lastAnchor] : int16_t{-1};
     puzzle.NoMore = s.noMore;
 }
@@ -173,97 +203,118 @@ template <bool kHook, bool kPause>
 FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClearedHook hook, void* hookContext) {
     const Geometry& g = geo_;
     State& s = st_;
-    PlacementTable& tab = s.tab;
     uint64_t occ = s.occ;
     uint64_t avail = s.avail;
     uint32_t freeP = s.freeP;
     uint32_t nonzero = s.nonzero;
+    uint32_t autoBits = s.autoBits;
+    uint32_t written = s.written;
+    int last = s.last;
     int32_t seg = segRef;
     const int cells = g.cells;
-    Stop stop;
     int anchor = s.lastAnchor;
+    Stop stop;
+    uint64_t fits;
+    uint64_t cand;
+    int d;
+    int k;
 
-    for (;;) {
-        if (++seg > trialCap) {
-            stop = Stop::TrialCap;
-            break;
-        }
-        const int last = tab.Last;
-        anchor = std::countr_zero(~occ);
-        uint64_t cand = 0;
-        if (last < kPieces) {
-            const int ja = tab.JaTest[last + 1];
-            if (anchor < cells) {
-                const uint64_t w = (occ >> anchor) >> 1;
-                const uint64_t blocked = g.block[0][w & 0xFF] | g.block[1][(w >> 8) & 0xFF] |
-                                         g.block[2][(w >> 16) & 0xFF];
-                cand = g.inside[anchor] & ~blocked & avail & abovePiece_[ja];
-            }
-            // Every free piece between the depth's last exhausted piece and the chosen one (all of
-            // them when none is chosen) fits in none of its remaining orientations here.
-            const uint32_t below = cand != 0 ? (1u << pieceOf_[std::countr_zero(cand)]) - 2u : kAllPieces;
-            const uint32_t exhausted = freeP & below & PiecesAbove(ja);
-            if (exhausted != 0) {
-                tab.JaTest[last + 1] = static_cast<int16_t>(31 - std::countl_zero(exhausted));
-                uint32_t reset = exhausted & nonzero;
-                if (reset != 0) {
-                    nonzero &= ~reset;
-                    do {
-                        const int q = std::countr_zero(reset);
-                        s.tried[q] = 0;
-                        avail |= pieceBits_[q];
-                        reset &= reset - 1;
-                    } while (reset != 0);
-                }
-            }
-        }
-        if (cand != 0) {
-            const int k = std::countr_zero(cand);
-            const int p = pieceOf_[k];
-            const uint64_t m = uint64_t{g.relMask[k]} << anchor;
-            occ |= m;
-            freeP &= ~(1u << p);
-            avail &= ~pieceBits_[p];
-            const int n = last + 1;
-            tab.Last = static_cast<int16_t>(n);
-            tab.Auto[n] = kTrue;
-            tab.PN[n] = static_cast<int16_t>(p);
-            tab.PPos[n] = orientOf_[k];
-            tab.Xi[n] = g.colOf[anchor];
-            tab.Yi[n] = g.rowOf[anchor];
-            s.entryMask[n] = m;
-            s.entryCand[n] = static_cast<uint8_t>(k);
-            if constexpr (kPause) {
-                stop = Stop::Placed;
-                break;
-            }
-            if (n >= kPieces) {
-                stop = Stop::Solution;
-                break;
-            }
-        } else {
-            if (last == 0 || tab.Auto[last] == kFalse) {
-                s.noMore = kTrue;
-                stop = Stop::EndOfSearch;
-                break;
-            }
-            s.noMore = kFalse;
-            const int p = tab.PN[last];
-            const int k = s.entryCand[last];
-            tab.Last = static_cast<int16_t>(last - 1);
-            freeP |= 1u << p;
-            nonzero |= 1u << p;
-            s.tried[p] = tab.PPos[last];
-            avail |= afterBits_[k];
-            if constexpr (kHook) hook(hookContext, static_cast<int16_t>(p));
-            occ &= ~s.entryMask[last];
-            tab.JaTest[last + 1] = 0;
-        }
+    // Two entries to a trial: after a placement the square and the candidates are worked out from
+    // the board; after the take-back of an entry placed during this call they are those of its
+    // placement. Both go on to the same choice, which ends in a placement or a take-back.
+fresh:
+    if (++seg > trialCap) {
+        stop = Stop::TrialCap;
+        goto done;
     }
+    d = last + 1;
+    anchor = std::countr_zero(~occ);
+    fits = 0;
+    if (anchor < cells && last < kPieces) {
+        const uint64_t w = (occ >> anchor) >> 1;
+        fits = g.inside[anchor] & ~(g.block[0][w & 0xFF] | g.block[1][(w >> 8) & 0xFF] | g.block[2][(w >> 16) & 0xFF]);
+    }
+    s.fitsAt[d] = fits;
+    goto choose;
+
+resumed:
+    if (++seg > trialCap) {
+        stop = Stop::TrialCap;
+        goto done;
+    }
+    d = last + 1;
+    anchor = s.entryAnchor[d];
+    fits = s.fitsAt[d];
+
+choose: {
+    // The first candidate the search takes here, and every free piece between the depth's last
+    // exhausted piece and the chosen one's (all of them when none is chosen), which fits in none of
+    // its remaining orientations: TriedOrient back to 0, and the last of them becomes JaTest.
+    const int ja = s.jaTest[d];
+    cand = fits & avail & abovePiece_[ja];
+    k = std::countr_zero(cand);
+    const uint32_t exhausted = freeP & piecesBefore_[k] & piecesAbove_[ja];
+    s.jaTest[d] = static_cast<int16_t>(exhausted != 0 ? 31 - std::countl_zero(exhausted) : ja);
+    nonzero &= ~exhausted;
+    avail |= spread_[0][(exhausted >> 1) & 63] | spread_[1][(exhausted >> 7) & 63];
+    if (cand == 0) goto takeBack;
+}
+    {
+        const int p = pieceOf_[k];
+        s.occAt[d] = occ;
+        s.entryCand[d] = static_cast<uint8_t>(k);
+        s.entryAnchor[d] = static_cast<uint8_t>(anchor);
+        occ |= uint64_t{g.relMask[k]} << anchor;
+        freeP &= ~(1u << p);
+        avail &= ~pieceBits_[p];
+        last = d;
+        autoBits |= 1u << d;
+        written |= 1u << d;
+        if constexpr (kPause) {
+            stop = Stop::Placed;
+            goto done;
+        }
+        if (d >= kPieces) {
+            stop = Stop::Solution;
+            goto done;
+        }
+        goto fresh;
+    }
+
+takeBack:
+    if (last == 0 || (autoBits >> last & 1) == 0) {
+        s.noMore = kTrue;
+        stop = Stop::EndOfSearch;
+        goto done;
+    }
+    s.noMore = kFalse;
+    {
+        const int n = last;
+        const int kb = s.entryCand[n];
+        const int p = pieceOf_[kb];
+        freeP |= 1u << p;
+        nonzero |= 1u << p;
+        s.tried[p] = orientOf_[kb];
+        avail |= afterBits_[kb];
+        if constexpr (kHook) hook(hookContext, static_cast<int16_t>(p));
+        s.jaTest[n + 1] = 0;
+        last = n - 1;
+        if ((written >> n & 1) != 0) {
+            occ = s.occAt[n];
+            goto resumed;
+        }
+        occ &= ~(uint64_t{g.relMask[kb]} << s.entryAnchor[n]);
+        goto fresh;
+    }
+
+done:
     s.occ = occ;
     s.avail = avail;
     s.freeP = freeP;
     s.nonzero = nonzero;
+    s.autoBits = autoBits;
+    s.written = written;
+    s.last = last;
     s.lastAnchor = anchor;
     segRef = seg;
     return stop;

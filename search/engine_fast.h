@@ -52,18 +52,28 @@ private:
         int16_t rowOf[64];
     };
 
-    // The search state while a call runs.
+    // The search state while a call runs. Stack entries placed during the call are kept as their
+    // candidate and anchor square and written into the table when the call returns or calls back.
     struct State {
         uint64_t occ;
-        uint64_t avail;    // candidates of free pieces above the piece's TriedOrient
-        uint32_t freeP;    // bit p: piece p free
-        uint32_t nonzero;  // bit p: TriedOrient of p is not 0
-        int16_t tried[kPieces + 1];
-        PlacementTable tab;
-        uint64_t entryMask[kPieces + 1];
-        uint8_t entryCand[kPieces + 1];
+        uint64_t avail;      // candidates of free pieces after the piece's TriedOrient
+        uint32_t freeP;      // bit p: piece p free
+        uint32_t nonzero;    // bit p: TriedOrient of p is not 0 (tried[p] holds it only then)
+        uint32_t autoBits;   // bit i: Auto(i) true
+        uint32_t written;    // bit i: entry i placed during the call
+        int last;
         int lastAnchor;  // square of the last FirstEmptyCell, 64 for a full board, -1 for none
         Flag noMore;
+        int16_t tried[kPieces + 1];
+        int16_t jaTest[kPieces + 2];
+        uint8_t entryCand[kPieces + 2];
+        uint8_t entryAnchor[kPieces + 2];
+        // Per entry placed during the call: the board before the placement and the candidates that
+        // fitted on its square then. Its take-back restores that board, so the trial after it finds
+        // the same square and the same candidates.
+        uint64_t occAt[kPieces + 2];
+        uint64_t fitsAt[kPieces + 2];
+        PlacementTable tab;  // the table as loaded
     };
 
     enum class Stop { Solution, EndOfSearch, TrialCap, Placed };
@@ -81,6 +91,9 @@ private:
     uint64_t pieceBits_[kPieces + 1];     // candidates of piece p
     uint64_t afterBits_[kCandidates];     // candidates of the same piece after candidate k
     uint64_t abovePiece_[kPieces + 1];    // candidates of the pieces after piece j
+    uint32_t piecesAbove_[kPieces + 1];   // bit p for the pieces after piece j
+    uint32_t piecesBefore_[65];               // bit p for the pieces before candidate k's; all for 63+
+    uint64_t spread_[2][64];              // the candidates of pieces 1..6, 7..12 by a mask of them
     Puzzle canonical_;                    // the shape table the derived data is built from
 
     Geometry geo_;

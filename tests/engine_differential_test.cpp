@@ -1,0 +1,180 @@
+// The engine against the literal steps: random fixed configurations on the four boards, calls cut at
+// varied trial caps, hand marking between calls; after every call the ending, the trials and every
+// table must agree.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/puzzle.h"
+#include "search/engine.h"
+#include "tests/support/literal_search.h"
+
+namespace tolvane {
+namespace {
+
+using testing::ClearSearch;
+using testing::MarkByHand;
+using testing::SameSearchState;
+using testing::UnmarkByHand;
+
+struct HandPiece {
+    int16_t piece, orientation, column, row;
+};
+
+constexpr std::array<std::array<int16_t, 2>, 4> kBoards = {{{9, 5}, {11, 4}, {14, 3}, {19, 2}}};
+constexpr std::array<int32_t, 11> kCaps = {1, 2, 3, 5, 10, 57, 300, 1000, 4000, 20000, kTrialCap};
+
+// The same operations on the engine's puzzle and on the literal one.
+class Pair {
+public:
+    Pair(int16_t maxCol, int16_t maxRow, bool hooked)
+        : engineSide_(MakePuzzle(maxCol, maxRow)), literalSide_(MakePuzzle(maxCol, maxRow)) {
+        if (hooked) {
+            engineSide_.PictureCleared = Log;
+            engineSide_.PictureClearedContext = &engineLog_;
+            literalSide_.PictureCleared = Log;
+            literalSide_.PictureClearedContext = &literalLog_;
+        }
+    }
+
+    bool Mark(const HandPiece& h) {
+        const bool marked = MarkByHand(engineSide_, h.piece, h.orientation, h.column, h.row);
+        EXPECT_EQ(MarkByHand(literalSide_, h.piece, h.orientation, h.column, h.row), marked);
+        if (marked) hand_.push_back(h);
+        return marked;
+    }
+
+    void UnmarkAt(size_t index) {
+        const HandPiece h = hand_[index];
+        UnmarkByHand(engineSide_, h.piece, h.orientation, h.column, h.row);
+        UnmarkByHand(literalSide_, h.piece, h.orientation, h.column, h.row);
+        hand_.erase(hand_.begin() + static_cast<long>(index));
+    }
+
+    void Clear() {
+        ClearSearch(engineSide_);
+        ClearSearch(literalSide_);
+    }
+
+    // One call on both sides; false when they disagree.
+    bool Call(int32_t cap, bool withCallback, CallEnd& end, int32_t& seg, std::string& why) {
+        int32_t literalSeg = 0;
+        std::vector<int> engineCalls, literalCalls;
+        const CallEnd engineEnd = withCallback ? engine_.Call(engineSide_, seg, Placed, &engineCalls, cap)
+                                               : engine_.Call(engineSide_, seg, cap);
+        const CallEnd literalEnd =
+            literal::Call(literalSide_, literalSeg, cap, withCallback ? Placed : nullptr, &literalCalls);
+        end = engineEnd;
+        why.clear();
+        if (engineEnd != literalEnd) why += "ending differs; ";
+        if (seg != literalSeg) why += "trials " + std::to_string(seg) + " vs " + std::to_string(literalSeg) + "; ";
+        if (engineCalls != literalCalls) why += "placements differ; ";
+        if (engineLog_ != literalLog_) why += "pictures cleared differ; ";
+        std::string difference;
+        if (!SameSearchState(engineSide_, literalSide_, &difference)) why += difference;
+        return why.empty();
+    }
+
+    const std::vector<HandPiece>& hand() const { return hand_; }
+    const Puzzle& puzzle() const { return engineSide_; }
+
+private:
+    static void Log(void* context, int16_t piece) { static_cast<std::vector<int>*>(context)->push_back(piece); }
+    static void Placed(void* context, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
+        static_cast<std::vector<int>*>(context)->push_back(((piece * 10 + orientation) * 100 + column) * 10 + row);
+    }
+
+    SearchEngine engine_;
+    Puzzle engineSide_;
+    Puzzle literalSide_;
+    std::vector<int> engineLog_, literalLog_;
+    std::vector<HandPiece> hand_;
+};
+
+HandPiece RandomPiece(std::mt19937& rng, const Puzzle& puzzle) {
+    const auto piece = static_cast<int16_t>(std::uniform_int_distribution<int>(1, 12)(rng));
+    return {piece,
+            static_cast<int16_t>(std::uniform_int_distribution<int>(1, puzzle.PieceState[piece].NOrient)(rng)),
+            static_cast<int16_t>(std::uniform_int_distribution<int>(0, puzzle.MaxCol)(rng)),
+            static_cast<int16_t>(std::uniform_int_distribution<int>(0, puzzle.MaxRow)(rng))};
+}
+
+// Marks up to `count` random free pieces by hand where they fit.
+void MarkRandomPieces(std::mt19937& rng, Pair& pair, int count) {
+    for (int tries = 0; tries < 400 && count > 0; ++tries) {
+        const HandPiece h = RandomPiece(rng, pair.puzzle());
+        if (pair.puzzle().PieceState[h.piece].Free == kFalse) continue;
+        if (pair.Mark(h)) --count;
+    }
+}
+
+TEST(EngineAgainstLiteralSteps, RandomFixedConfigurationsAndCaps) {
+    std::mt19937 rng(20240611);
+    int configurations = 0, withoutSolution = 0, ended = 0, capped = 0;
+    for (int round = 0; round < 300; ++round) {
+        const auto& board = kBoards[static_cast<size_t>(round) % kBoards.size()];
+        Pair pair(board[0], board[1], round % 3 == 0);
+        MarkRandomPieces(rng, pair, std::uniform_int_distribution<int>(0, 6)(rng));
+        ++configurations;
+        int64_t budget = 40000;
+        int solutions = 0;
+        for (int call = 0; call < 40 && budget > 0; ++call) {
+            const int32_t cap = kCaps[std::uniform_int_distribution<size_t>(0, kCaps.size() - 1)(rng)];
+            CallEnd end;
+            int32_t seg = 0;
+            std::string why;
+            ASSERT_TRUE(pair.Call(cap, round % 5 == 1, end, seg, why))
+                << "round " << round << " call " << call << " cap " << cap << ": " << why;
+            budget -= seg;
+            capped += end == CallEnd::TrialCap;
+            solutions += end == CallEnd::Solution;
+            if (end == CallEnd::EndOfSearch) {
+                ++ended;
+                if (solutions == 0) ++withoutSolution;
+                break;
+            }
+            // Now and then the user acts between two calls: Clear, then a piece taken off or laid.
+            if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
+                pair.Clear();
+                if (!pair.hand().empty() && rng() % 2 == 0) {
+                    pair.UnmarkAt(rng() % pair.hand().size());
+                } else {
+                    MarkRandomPieces(rng, pair, 1);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(configurations, 300);
+    EXPECT_GT(withoutSolution, 20);
+    EXPECT_GT(ended, 60);
+    EXPECT_GT(capped, 300);
+}
+
+// Hand marking inside the yields of an all-solutions loop, with no Clear before it, can leave a hand
+// entry above entries of the search, or take a hand entry from under them. The engine must still go
+// exactly as the steps go.
+TEST(EngineAgainstLiteralSteps, HandMarkingWithoutClearMidSearch) {
+    std::mt19937 rng(77);
+    for (int round = 0; round < 60; ++round) {
+        const auto& board = kBoards[static_cast<size_t>(round) % kBoards.size()];
+        Pair pair(board[0], board[1], round % 2 == 0);
+        MarkRandomPieces(rng, pair, round % 3);
+        for (int call = 0; call < 12; ++call) {
+            CallEnd end;
+            int32_t seg = 0;
+            std::string why;
+            const int32_t cap = kCaps[std::uniform_int_distribution<size_t>(0, kCaps.size() - 1)(rng)];
+            ASSERT_TRUE(pair.Call(cap, false, end, seg, why)) << "round " << round << " call " << call << ": " << why;
+            if (call % 4 == 1 && !pair.hand().empty()) pair.UnmarkAt(0);
+            if (call % 4 == 2) MarkRandomPieces(rng, pair, 1);
+            if (call % 4 == 3) pair.Clear();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
