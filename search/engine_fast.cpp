@@ -37,7 +37,7 @@ FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
         for (int p = j + 1; p <= kPieces; ++p) abovePiece_[j] |= pieceBits_[p];
         piecesAbove_[j] = PiecesAbove(j);
     }
-    for (int c = 0; c <= 64; ++c) piecesBefore_[c] = c < kCandidates ? (1u << pieceOf_[c]) - 2u : kAllPieces;
+    for (int c = 0; c < 64; ++c) piecesBefore_[c] = c < kCandidates ? (1u << pieceOf_[c]) - 2u : kAllPieces;
     for (int half = 0; half < 2; ++half) {
         for (uint32_t m = 0; m < 64; ++m) {
             spread_[half][m] = 0;
@@ -55,15 +55,16 @@ void FastSearch::SetGeometry(int16_t maxCol, int16_t maxRow) {
     g.usable = false;
     const int cols = maxCol + 1;
     const int rows = maxRow + 1;
-    if (cols < 1 || rows < 1 || cols > kBoardColumns || rows > kBoardRows || cols * rows > 64) return;
+    if (cols < 1 || rows < 1 || cols > kBoardColumns || rows > kBoardRows || cols * rows > 63) return;
     g.rows = rows;
     g.cells = cols * rows;
-    g.sentinel = g.cells == 64 ? 0 : ~uint64_t{0} << g.cells;
+    g.sentinel = (~uint64_t{0} << g.cells) & ~(uint64_t{1} << 63);
     for (int a = 0; a < 64; ++a) {
         g.colOf[a] = static_cast<int16_t>(a < g.cells ? a / rows : -1);
         g.rowOf[a] = static_cast<int16_t>(a < g.cells ? a % rows : -1);
         g.inside[a] = 0;
     }
+    for (uint64_t& entry : g.blockNear) entry = 0;
     for (auto& table : g.block) {
         for (uint64_t& entry : table) entry = 0;
     }
@@ -95,10 +96,13 @@ void FastSearch::SetGeometry(int16_t maxCol, int16_t maxRow) {
             g.inside[a] |= uint64_t{1} << k;
         }
         if (!inWindow) continue;
-        for (int byte = 0; byte < 3; ++byte) {
-            const uint32_t bits = (rel >> (1 + 8 * byte)) & 0xFFu;
+        for (uint32_t b = 0; b < 512; ++b) {
+            if ((b & rel & 0x1FEu) != 0) g.blockNear[b] |= uint64_t{1} << k;
+        }
+        for (int group = 0; group < 2; ++group) {
+            const uint32_t bits = (rel >> (9 + 8 * group)) & 0xFFu;
             for (uint32_t b = 0; b < 256; ++b) {
-                if ((b & bits) != 0) g.block[byte][b] |= uint64_t{1} << k;
+                if ((b & bits) != 0) g.block[group][b] |= uint64_t{1} << k;
             }
         }
     }
@@ -228,11 +232,11 @@ fresh:
         goto done;
     }
     d = last + 1;
-    anchor = std::countr_zero(~occ);
+    anchor = __builtin_ctzll(~occ);  // bit 63 is never set
     fits = 0;
     if (anchor < cells && last < kPieces) {
-        const uint64_t w = (occ >> anchor) >> 1;
-        fits = g.inside[anchor] & ~(g.block[0][w & 0xFF] | g.block[1][(w >> 8) & 0xFF] | g.block[2][(w >> 16) & 0xFF]);
+        const uint64_t w = occ >> anchor;
+        fits = g.inside[anchor] & ~(g.blockNear[w & 0x1FF] | g.block[0][(w >> 9) & 0xFF] | g.block[1][(w >> 17) & 0xFF]);
     }
     s.fitsAt[d] = fits;
     goto choose;
@@ -252,11 +256,16 @@ choose: {
     // its remaining orientations: TriedOrient back to 0, and the last of them becomes JaTest.
     const int ja = s.jaTest[d];
     cand = fits & avail & abovePiece_[ja];
-    k = std::countr_zero(cand);
+    k = __builtin_ctzll(cand | uint64_t{1} << 63);  // 63: none
     const uint32_t exhausted = freeP & piecesBefore_[k] & piecesAbove_[ja];
-    s.jaTest[d] = static_cast<int16_t>(exhausted != 0 ? 31 - std::countl_zero(exhausted) : ja);
-    nonzero &= ~exhausted;
-    avail |= spread_[0][(exhausted >> 1) & 63] | spread_[1][(exhausted >> 7) & 63];
+    if (exhausted != 0) {
+        s.jaTest[d] = static_cast<int16_t>(31 - __builtin_clz(exhausted));
+        const uint32_t reset = exhausted & nonzero;
+        if (reset != 0) {
+            nonzero &= ~reset;
+            avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
+        }
+    }
     if (cand == 0) goto takeBack;
 }
     {

@@ -44,10 +44,13 @@ private:
         bool usable = false;
         int rows = 0;
         int cells = 0;
-        uint64_t sentinel = 0;     // the bits beyond the board, always set in occ
+        uint64_t sentinel = 0;     // bits cells..62, always set in occ; bit 63 stays clear
         uint32_t relMask[kCandidates];  // the five squares, as bits from the anchor
         uint64_t inside[64];       // per anchor square: the candidates that lie inside the board
-        uint64_t block[3][256];    // per byte of the 24 squares after the anchor: candidates blocked
+        // The candidates that the occupied squares after the anchor block: by the anchor and the
+        // next 8 squares, then by each of the following two groups of 8.
+        uint64_t blockNear[512];
+        uint64_t block[2][256];
         int16_t colOf[64];
         int16_t rowOf[64];
     };
@@ -92,7 +95,7 @@ private:
     uint64_t afterBits_[kCandidates];     // candidates of the same piece after candidate k
     uint64_t abovePiece_[kPieces + 1];    // candidates of the pieces after piece j
     uint32_t piecesAbove_[kPieces + 1];   // bit p for the pieces after piece j
-    uint32_t piecesBefore_[65];               // bit p for the pieces before candidate k's; all for 63+
+    uint32_t piecesBefore_[64];               // bit p for the pieces before candidate k's; all for 63
     uint64_t spread_[2][64];              // the candidates of pieces 1..6, 7..12 by a mask of them
     Puzzle canonical_;                    // the shape table the derived data is built from
 
