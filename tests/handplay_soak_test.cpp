@@ -18,7 +18,7 @@ namespace {
 
 namespace tt = tk::testing;
 
-constexpr int kEvents = 30000;
+constexpr int kEvents = 100000;
 constexpr int kSeed = 1609;
 
 class Soak : public ::testing::Test {
@@ -116,7 +116,8 @@ protected:
             }
     }
 
-    // A search button or Clear, as the user would click it with no mouse button held.
+    // A search button or Clear, as the user would click it with no mouse button held. The Find All panel
+    // is closed again, so that random clicks never start a run of all solutions.
     void RunSearchStep() {
         Form2& ui = board_.ui;
         switch (Uniform(0, 4)) {
@@ -132,7 +133,8 @@ protected:
             break;
         case 3:
             tt::ChooseMenu(*ui.mnuFindAllSolutions);
-            tt::ClickButton(*ui.Command5);  // "Clear"
+            tt::ClickButton(*ui.Command5);      // "Clear"
+            tt::ClickButton(*ui.Command10[0]);  // "Close"
             break;
         default:
             tt::ChooseMenu(*ui.mnuFindAllSolutions);
@@ -147,15 +149,13 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
     board_.form().Show();
     tk::Form& form = board_.form();
     const float width = form.ScaleWidth(), height = form.ScaleHeight();
-    // Random points stay off the bottom-left corner, where the search panels' buttons would start
-    // unbounded runs.
-    auto pointAllowed = [](float x, float y) { return !(x < 2800 && y > 6100); };
     const int16_t kButtons[3] = {tk::kLeftButton, tk::kRightButton, tk::kMiddleButton};
 
     int16_t held = 0;
     float x = 600, y = 800;
     int presses = 0, searchSteps = 0;
     bool searchDue = false;
+    int served = 0, marks = 0;
     for (int event = 0; event < kEvents; ++event) {
         const int roll = Uniform(1, 100);
         if (event % 3000 == 2999) searchDue = true;
@@ -169,24 +169,36 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
             // A press: on a piece when nothing is held (usually), or a second button of a chord.
             const int16_t button = kButtons[Uniform(0, 2) == 0 ? Uniform(0, 2) : 0];
             if (held & button) continue;
+            if (held != 0 && Chance(70)) continue;  // chords, but not too many
             if (held == 0) {
                 if (Chance(75)) {
-                    const PieceOrientation& rec = Rec(Uniform(1, kPieces));
+                    // Mostly pieces not marked yet, so that the board fills up.
+                    int p = Uniform(1, kPieces);
+                    for (int tries = 0; tries < 4 && board_.Pedra[p][1].OffBoard == kFalse; ++tries)
+                        p = Uniform(1, kPieces);
+                    const PieceOrientation& rec = Rec(p);
                     x = float(rec.Left + Uniform(15, 465));
                     y = float(rec.Top + Uniform(15, 465));
                 } else {
                     x = float(Uniform(0, int(width) - 1));
                     y = float(Uniform(0, int(height) - 1));
                 }
-                if (!pointAllowed(x, y)) continue;
             }
             tt::MousePress(form, button, x, y);
             held = int16_t(held | button);
             ++presses;
+            served += hand_.HeldButton() == button;
         } else if (roll <= 80) {
             // A move: mostly a short step, sometimes a jump anywhere.
             float nx, ny;
-            if (Chance(80)) {
+            if ((held & tk::kLeftButton) && hand_.HeldPiece() != 0 && Chance(10)) {
+                // Bring the lifted piece's corner near a square of the board, or just off it.
+                const PieceOrientation& twin = board_.PedraDrag[hand_.HeldPiece()][board_.PedraOri[hand_.HeldPiece()]];
+                const float left = board_.BoardLeft() + float(kCellSize * Uniform(-1, board_.puzzle.MaxCol + 1));
+                const float top = board_.BoardTop() + float(kCellSize * Uniform(-1, board_.puzzle.MaxRow + 1));
+                nx = x + left - float(twin.Left) + float(Uniform(-20, 20) * 15);
+                ny = y + top - float(twin.Top) + float(Uniform(-20, 20) * 15);
+            } else if (Chance(80)) {
                 nx = x + float(Uniform(-40, 40) * 15);
                 ny = y + float(Uniform(-40, 40) * 15);
             } else {
@@ -194,7 +206,6 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
                 ny = float(Uniform(0, int(height) - 1));
             }
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-            if (held == 0 && !pointAllowed(nx, ny)) continue;
             x = nx;
             y = ny;
             tt::MouseMove(form, held, x, y);
@@ -203,8 +214,10 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
             int16_t button;
             do button = kButtons[Uniform(0, 2)];
             while (!(held & button));
+            const int lastBefore = board_.puzzle.TabAuto.Last;
             tt::MouseRelease(form, button, x, y);
             held = int16_t(held & ~button);
+            marks += board_.puzzle.TabAuto.Last > lastBefore;
             if (held == 0 && event % 50 == 0) {
                 CheckInvariants("at event " + std::to_string(event));
                 if (HasFatalFailure()) return;
@@ -217,9 +230,12 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
     held = 0;
     CheckInvariants("at the end");
     EXPECT_EQ(hand_.HeldButton(), 0);
-    EXPECT_GT(presses, kEvents / 5);
+    EXPECT_GT(presses, kEvents / 20);
     EXPECT_GE(searchSteps, 5);
-    EXPECT_GT(mostMarked_, 0);  // the session did mark pieces by hand
+    // The session did serve presses and mark pieces by hand.
+    EXPECT_GT(served, kEvents / 50);
+    EXPECT_GT(marks, 50);
+    EXPECT_GE(mostMarked_, 4);
 }
 
 }  // namespace
