@@ -53,6 +53,12 @@ int64_t AddSaturated(int64_t total, int32_t add) {
     return total + add;
 }
 
+// Writes a caption only when it changes: the count of all solutions writes the seconds at every
+// solution, and an unchanged label need not be painted again.
+void SetCaption(tk::Label& label, const std::string& caption) {
+    if (label.Caption() != caption) label.SetCaption(caption);
+}
+
 // Counts the depth of nested all-solutions runs for as long as it lives.
 class RunScope {
 public:
@@ -222,7 +228,7 @@ void SearchPanels::AutoSuperInvis() {
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
         total_ = AddSaturated(total_, Seg);
         TotTri = Saturate32(total_);
-        board_.ui.Label3->SetCaption(tk::NumberText(Elapsed(0)));
+        SetCaption(*board_.ui.Label3, tk::NumberText(Elapsed(0)));
         break;
     case CallEnd::EndOfSearch:
         total_ = AddSaturated(total_, Seg);
