@@ -15,7 +15,7 @@ namespace assets {
 constexpr int kCellPx = 32;  // one board square
 
 // Which board: 0 = 6 x 10, 1 = 5 x 12, 2 = 4 x 15, 3 = 3 x 20.
-enum BoardSize { k6x10 = 0, k5x12 = 1, k4x15 = 2, k3x20 = 3 };
+enum BoardSize : int { k6x10 = 0, k5x12 = 1, k4x15 = 2, k3x20 = 3 };
 
 // Green felt with a fine diagonal fibre texture, 801 x 577 px (the main window's background).
 tk::Picture Felt();
