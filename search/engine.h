@@ -32,6 +32,8 @@ public:
     SearchEngine& operator=(const SearchEngine&) = delete;
 
     // seg: set to 0, then counts the trials of this call (trialCap + 1 after the cap).
+    // puzzle.PictureCleared, when set, runs at every take-back with the piece taken back; inside it
+    // the tables need not be in step yet, and it must not change them.
     CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap = kTrialCap);
 
     // The same call, with afterPlacement(context, piece, orientation, column, row) run after every
