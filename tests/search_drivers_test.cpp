@@ -2,6 +2,8 @@
 // progress panel's seconds, the elapsed time and the end messages.
 #include "search_fixture.h"
 
+#include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "toolkit/numbers.h"
@@ -16,7 +18,7 @@ using Counts3 = std::array<std::string, 3>;
 
 struct FirstPressCase {
     const char* name;
-    const BoardSpec* spec;
+    const BoardSpec* layout;
     Button button;
     Counts3 counts;
 };
@@ -25,7 +27,7 @@ class FirstPress : public SearchFixture, public ::testing::WithParamInterface<Fi
 
 TEST_P(FirstPress, CountsTheFirstSolutionAndShowsItsPictures) {
     const FirstPressCase& c = GetParam();
-    UseBoard(*c.spec);
+    UseBoard(*c.layout);
     Press(c.button);
     EXPECT_EQ(Counts(), c.counts);
     EXPECT_TRUE(messages.empty());
@@ -71,13 +73,35 @@ TEST_F(SearchFixture, ShowResultOnlyTwiceOn6x10) {
     for (const Entry& e : second) ExpectPicture(e);
 }
 
-// Show Trials moves the pictures as the search goes: a piece taken back on the way shows nothing.
-TEST_F(SearchFixture, ShowTrialsLeavesOnlyThePlacedPiecesDrawn) {
+// Show Trials moves the pictures as the search goes: at every placement (when it reads the clock)
+// exactly the pieces on the stack are drawn, and a piece taken back on the way shows nothing.
+TEST_F(SearchFixture, ShowTrialsDrawsExactlyThePiecesOnTheStack) {
     UseBoard(kBoard3x20);
     Press(Button::ShowTrials);
-    Press(Button::ShowTrials);  // second solution: 436 trials, some pieces taken back
+    int placements = 0;
+    bool sawTakeBack = false;
+    size_t deepest = 0;
+    onClock = [&] {
+        if (clockReadings == 1) return;  // the button's start time
+        ++placements;
+        const std::vector<Entry> stack = Stack();
+        if (stack.size() < deepest) sawTakeBack = true;
+        deepest = std::max(deepest, stack.size());
+        std::set<int> onStack;
+        for (const Entry& e : stack) onStack.insert(e.piece);
+        for (const Entry& e : stack) ExpectPicture(e);
+        for (int p = 1; p <= kPieces; ++p) {
+            if (!onStack.count(p)) {
+                EXPECT_TRUE(ui().ImAutoS[p]->GetPicture().IsEmpty()) << p;
+            }
+        }
+    };
+    clockReadings = 0;
+    Press(Button::ShowTrials);  // the second solution: 436 trials, pieces taken back on the way
+    onClock = nullptr;
+    EXPECT_TRUE(sawTakeBack);
+    EXPECT_GT(placements, 12);
     EXPECT_EQ(Counts(), (Counts3{"2", "436", "870"}));
-    for (const Entry& e : Stack()) ExpectPicture(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -85,7 +109,7 @@ TEST_F(SearchFixture, ShowTrialsLeavesOnlyThePlacedPiecesDrawn) {
 
 struct FullCountCase {
     const char* name;
-    const BoardSpec* spec;
+    const BoardSpec* layout;
     Counts3 counts;
 };
 
@@ -93,7 +117,7 @@ class FullCount : public SearchFixture, public ::testing::WithParamInterface<Ful
 
 TEST_P(FullCount, ShowFinalNumberOnlyCountsEverySolution) {
     const FullCountCase& c = GetParam();
-    UseBoard(*c.spec);
+    UseBoard(*c.layout);
     Press(Button::ShowFinalNumberOnly);
     EXPECT_EQ(Counts(), c.counts);
     ASSERT_EQ(messages.size(), 1u);

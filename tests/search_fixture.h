@@ -122,11 +122,11 @@ protected:
     }
 
     // Switches board as the Board menu does for the search: Clear, then the new size laid out.
-    void UseBoard(const BoardSpec& spec) {
+    void UseBoard(const BoardSpec& layout) {
         panels.Command5_Click();
-        puzzle().MaxCol = spec.maxCol;
-        puzzle().MaxRow = spec.maxRow;
-        board.LayOutBoard(spec);
+        puzzle().MaxCol = layout.maxCol;
+        puzzle().MaxRow = layout.maxRow;
+        board.LayOutBoard(layout);
     }
 
     std::vector<Entry> Stack() {
