@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/internal.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -168,6 +169,24 @@ TEST_F(ButtonTest, AGraphicalButtonShowsItsColour) {
             olive += c.red() > 150 && c.green() > 150 && c.blue() < 60;
         }
     EXPECT_GT(olive, 65 * 33 / 2);
+}
+
+TEST_F(ButtonTest, KeyboardFocusFollowsTheTabIndexOnceShown) {
+    // Created in another order than the focus order.
+    tk::CommandButton& result = form.AddButton("Command6", -1, {120, 480, 975, 495}, "Show Result Only");
+    tk::CommandButton& close = form.AddButton("Command10", 1, {480, 1080, 1335, 255}, "Close");
+    tk::CommandButton& trials = form.AddButton("Command2", -1, {1320, 480, 975, 495}, "Show Trials");
+    result.SetTabIndex(0);
+    trials.SetTabIndex(1);
+    close.SetTabIndex(2);
+    form.Show();
+    // The next widgets that take focus by Tab, from the first button on.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = result.impl()->widget; chain.size() < 3; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+    EXPECT_EQ(chain, (std::vector<QWidget*>{result.impl()->widget, trials.impl()->widget,
+                                            close.impl()->widget}));
+    form.Hide();
 }
 
 TEST(ListBoxTest, KeepsItemsInTheOrderAdded) {

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <stdexcept>
+
+#include "toolkit/internal.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -164,6 +169,44 @@ TEST_F(MouseTest, HiddenControlsAndLinesAreNotHitButEmptyImagesAndLabelsAre) {
     for (const auto& e : events)
         if (e.what.find(".Down") != std::string::npos || e.what == "FormClick") downs.push_back(e.what);
     EXPECT_EQ(downs, (std::vector<std::string>{"empty.Down", "label.Down", "FormClick", "FormClick"}));
+}
+
+// Regression: a press whose release never reached the window (a message box opened by the press
+// took it) left the capture on, and the next press anywhere went to the old control.
+TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
+    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
+    tk::Image& b = form.AddImage("B", -1, {960, 0, 480, 480});
+    Record(a, "a");
+    Record(b, "b");
+    QWidget* canvas = form.containerImpl()->canvas;
+    auto press = [&](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    press(QPointF(10, 10));
+    press(QPointF(70, 10));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].what, "b.Down");
+}
+
+TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+    std::vector<std::string> messages;
+    tk::App::Services services;
+    services.messageBox = [&](const std::string& prompt, int16_t, const std::string&) {
+        messages.push_back(prompt);
+        return int16_t(1);
+    };
+    tk::App::ScopedServices scoped(services);
+    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
+    int downs = 0;
+    a.MouseDown = [&](int16_t, int16_t, float, float) {
+        if (++downs == 1) throw std::overflow_error("Overflow");
+    };
+    drive::MouseClick(form, kLeftButton, 100, 100);
+    drive::MouseClick(form, kLeftButton, 100, 100);
+    EXPECT_EQ(downs, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Overflow"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QTime>
 #include <cstdio>
+#include <exception>
 #include <unistd.h>
 
 #include "toolkit/internal.h"
@@ -29,6 +30,23 @@ void QuitWhenNoWindowIsLeft() {
         if (widget->isVisible()) return;
     }
     QCoreApplication::quit();
+}
+
+void Guarded(const std::function<void()>& handler) {
+    std::string error;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    if (!Current().messageBox && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "Tolvane: error in an event handler: %s\n", error.c_str());
+        return;
+    }
+    App::MsgBox("Run-time error: " + error, 16);
 }
 
 namespace App {

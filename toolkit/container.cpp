@@ -119,7 +119,7 @@ QRect PixelRect(const Control& control) {
 void Canvas::mousePressEvent(QMouseEvent* event) {
     int16_t button = ButtonOf(event->button());
     if (button == 0) return;
-    owner_->Press(button, ShiftOf(event->modifiers()), TwipsOf(event));
+    owner_->Press(button, ButtonsOf(event->buttons()) | button, ShiftOf(event->modifiers()), TwipsOf(event));
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -197,12 +197,22 @@ void Deliver(const MouseHandler& handler, Control& control, int16_t button, int1
     if (!handler || !control.Enabled()) return;
     float x = float(twips.x() - Px(control.Left()) * kTwipsPerPixel);
     float y = float(twips.y() - Px(control.Top()) * kTwipsPerPixel);
-    handler(button, shift, x, y);
+    MouseHandler copy = handler;  // the handler may replace itself
+    Guarded([&] { copy(button, shift, x, y); });
+}
+
+void Raise(const std::function<void()>& handler) {
+    if (!handler) return;
+    auto copy = handler;
+    Guarded(copy);
 }
 
 }  // namespace
 
-void Container::Impl::Press(int16_t button, int16_t shift, QPointF twips) {
+void Container::Impl::Press(int16_t button, int16_t buttonsNow, int16_t shift, QPointF twips) {
+    // A capture whose release went elsewhere (say, to a message box opened by the press) ends at
+    // the next press made with no other button held.
+    if (capturing && (buttonsNow & ~button & held) == 0) capturing = false;
     if (capturing) {
         held |= button;
         if (captured) Deliver(captured->MouseDown, *captured, button, shift, twips);
@@ -233,10 +243,10 @@ void Container::Impl::Release(int16_t button, int16_t buttonsLeft, int16_t shift
     captured = nullptr;
     Control* under = HitTest(twips);
     if (target) {
-        if (under == target && target->Enabled() && target->Click) target->Click();
+        if (under == target && target->Enabled()) Raise(target->Click);
     } else if (!under) {
-        if (asForm && asForm->Click) asForm->Click();
-        if (asBox && asBox->Click) asBox->Click();
+        if (asForm) Raise(asForm->Click);
+        if (asBox) Raise(asBox->Click);
     }
 }
 

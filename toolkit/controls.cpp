@@ -245,7 +245,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         connect(this, &QPushButton::clicked, this, [this] {
             auto click = owner_->Click;
-            if (click) click();
+            if (click) Guarded(click);
         });
     }
     std::optional<QColor> face;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/internal.h"
@@ -28,7 +29,7 @@ protected:
     // The close box asks the form to unload; the form hides the window itself when it may go.
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        owner_->form->Unload();
+        Guarded([this] { owner_->form->Unload(); });
     }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
@@ -51,6 +52,23 @@ bool Usable(CommandButton* button, QWidget* window) {
 
 void Press(CommandButton* button) {
     if (auto* widget = qobject_cast<QPushButton*>(button->impl()->widget.data())) widget->click();
+}
+
+// Keyboard focus moves through the windowed controls of each container in TabIndex order.
+void ApplyTabOrder(Container& container) {
+    std::vector<Control*> order;
+    for (Control* control : container.Controls()) {
+        if (!control->IsWindowed()) continue;
+        order.push_back(control);
+        if (auto* box = dynamic_cast<PictureBox*>(control)) ApplyTabOrder(*box);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (size_t i = 1; i < order.size(); ++i) {
+        QWidget* first = order[i - 1]->impl()->widget;
+        QWidget* second = order[i]->impl()->widget;
+        if (first && second) QWidget::setTabOrder(first, second);
+    }
 }
 
 }  // namespace
@@ -197,6 +215,7 @@ void Form::Show() {
         }
         if (!loaded_) return;  // the load handler unloaded it again
     }
+    ApplyTabOrder(*this);
     if (!fimpl_->shownOnce) {
         fimpl_->shownOnce = true;
         fimpl_->PlaceWindow();
@@ -269,7 +288,7 @@ Menu::Menu(Form& form, Menu* parent, std::string name, std::string caption)
     impl_->triggered = QObject::connect(impl_->action, &QAction::triggered, [this] {
         if (!CanBeChosen() || !Click) return;
         auto click = Click;
-        click();
+        Guarded(click);
     });
 }
 
@@ -332,7 +351,7 @@ Timer::Timer() : impl_(std::make_unique<Impl>()) {
     QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
         if (!Tick) return;
         auto tick = Tick;
-        tick();
+        Guarded(tick);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,8 @@ struct Container::Impl {
     void ResizeLayer(int width, int height);
     void Paint(QPainter& painter, const QRect& area);
     Control* HitTest(QPointF twips) const;
-    void Press(int16_t button, int16_t shift, QPointF twips);
+    // buttonsNow: every button held, the pressed one included.
+    void Press(int16_t button, int16_t buttonsNow, int16_t shift, QPointF twips);
     void Move(int16_t buttons, int16_t shift, QPointF twips);
     void Release(int16_t button, int16_t buttonsLeft, int16_t shift, QPointF twips);
     void Add(Control* control);
@@ -116,6 +118,9 @@ struct Menu::Impl {
 
 // Draws a line with flat ends onto a painter, in pixels.
 void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to);
+// Runs an event handler; an error it raises is reported in a message box (on the offscreen
+// platform of the tests, on stderr) and the program goes on.
+void Guarded(const std::function<void()>& handler);
 // Inside App::Run: quits the event loop once no window is left on screen.
 void QuitWhenNoWindowIsLeft();
 }  // namespace tk
