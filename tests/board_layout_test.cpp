@@ -198,6 +198,7 @@ TEST_F(LayoutTest, CellMarkersRunDownTheColumns) {
         EXPECT_EQ(cell.Left(), 3480 + 480 * ((k - 1) / 6)) << k;
         EXPECT_EQ(cell.Top(), 2760 + 480 * ((k - 1) % 6)) << k;
         EXPECT_TRUE(cell.Visible()) << k;
+        EXPECT_TRUE(cell.Border()) << k;
     }
     EXPECT_EQ(ui.Label13[17]->BackColor(), tk::Rgb(0, 255, 255));
     EXPECT_EQ(ui.Label13[17]->ForeColor(), tk::Rgb(0, 0, 0));
@@ -220,7 +221,10 @@ TEST_F(LayoutTest, PanelTitlesButtonsAndFocusOrder) {
         EXPECT_FLOAT_EQ(title->GetFont().Size, 9.75f);
         EXPECT_EQ(title->ForeColor(), tk::kGrayTextColor);
         EXPECT_EQ(title->BackColor(), tk::Rgb(128, 64, 64));
+        EXPECT_TRUE(title->AutoSize());
+        EXPECT_FALSE(title->WordWrap());
     }
+    EXPECT_EQ(ui.Label4->GetAlignment(), tk::Alignment::Right);
     EXPECT_FLOAT_EQ(ui.Label2->GetFont().Size, 8.25f);
     EXPECT_TRUE(ui.Label2->GetFont().Bold);
     EXPECT_EQ(ui.Picture4->BackColor(), tk::Rgb(128, 64, 64));
@@ -316,9 +320,12 @@ TEST_F(LayoutTest, StatusBarPanels) {
     };
     tk::StatusBar& bar = *ui.StatusBar1;
     ASSERT_EQ(bar.PanelCount(), 11);
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(bar.PanelText(i), rows[i - 1].text) << "panel " << i;
     float total = 0;
-    for (const Row& r : rows) total += r.width;
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(bar.PanelText(i), rows[i - 1].text) << "panel " << i;
+        EXPECT_EQ(bar.PanelWidth(i), rows[i - 1].width) << "panel " << i;
+        total += bar.PanelWidth(i);
+    }
     EXPECT_EQ(total, bar.Width() + 300);  // the last panel is cut at the right edge
     EXPECT_THROW(bar.PanelText(12), std::out_of_range);
     EXPECT_THROW(bar.PanelText(0), std::out_of_range);
