@@ -189,6 +189,25 @@ TEST_F(ButtonTest, KeyboardFocusFollowsTheTabIndexOnceShown) {
     form.Hide();
 }
 
+TEST(LabelTest, AutoSizeFitsTheTextOnOneLineOrGrowsDownwardsWhenItWraps) {
+    tk::Form form("Form2");
+    tk::Label& label = form.AddLabel("Label4", -1, {600, 960, 945, 195}, "Elapsed time:");
+    label.SetAutoSize(true);
+    const float oneLine = label.Height();
+    const float shortWidth = label.Width();
+    EXPECT_GT(oneLine, 0);
+    label.SetCaption("Elapsed time: longer");
+    EXPECT_GT(label.Width(), shortWidth);
+    EXPECT_EQ(label.Height(), oneLine);
+    label.SetCaption("&Elapsed time:");  // the access-key marker takes no room
+    EXPECT_EQ(label.Width(), shortWidth);
+    label.SetWordWrap(true);
+    label.SetSize(600, 195);
+    label.SetCaption("Searching for solutions, please wait...");
+    EXPECT_EQ(label.Width(), 600);
+    EXPECT_GE(label.Height(), 2 * oneLine);
+}
+
 TEST(ListBoxTest, KeepsItemsInTheOrderAdded) {
     tk::Form form("Form2");
     tk::ListBox& list = form.AddListBox("List1", -1, {120, 5280, 975, 645});

@@ -137,6 +137,15 @@ TEST_F(ImageTest, AnEmptyPictureShowsNothingAndAStretchedOneFillsTheControl) {
     EXPECT_EQ(At(form.Snapshot(), 750, 750), kGreen);
 }
 
+TEST_F(ImageTest, AnImageMovedFarOutsideTheWindowIsHarmless) {
+    tk::Image& image = form.AddImage("Image1", -1, {0, 0, 0, 0});
+    image.SetPicture(Filled(20, 20, Qt::red));
+    for (float left : {1e9f, -1e9f, 3e38f}) {
+        image.Move(left, left);
+        EXPECT_EQ(form.Snapshot().PixelArgb(5, 5), tk::ImageOf(form.Snapshot()).pixel(300, 300)) << left;
+    }
+}
+
 TEST_F(ImageTest, ZOrderBringsAnImageToTheFrontOfTheOthers) {
     tk::Image& a = form.AddImage("A", -1, {0, 0, 0, 0});
     tk::Image& b = form.AddImage("B", -1, {0, 0, 0, 0});

@@ -12,7 +12,12 @@
 
 namespace tk {
 
-int Px(double twips) { return int(RoundHalfEven(twips / kTwipsPerPixel)); }
+// Clamped, so that a position far outside any window (or not a number) still converts safely.
+int Px(double twips) {
+    if (std::isnan(twips)) return 0;
+    double pixels = RoundHalfEven(twips / kTwipsPerPixel);
+    return int(std::clamp(pixels, -1.0e7, 1.0e7));
+}
 
 QColor ToQColor(Color color) {
     if (color & 0x80000000u) {
