@@ -113,8 +113,8 @@ struct CellLook {
     int pattern;        // 0: one dot in four pixels; 1: a 50 % checker
 };
 
-constexpr CellLook kStripLook{kYellow, kGrey, kBlack, kGrey, 0};
-constexpr CellLook kSearchLook{kCyan, 0xFF008080, 0xFF000040, 0xFF007070, 0};
+constexpr CellLook kStripLook{kYellow, kSilver, kBlack, kGrey, 0};
+constexpr CellLook kSearchLook{kCyan, 0xFF00A8A8, 0xFF000040, 0xFF007070, 0};
 
 // Concave corners, as bits: where the outline turns inward at a corner of the cell.
 enum Corner : unsigned { kTopLeft = 1, kTopRight = 2, kBottomLeft = 4, kBottomRight = 8 };
