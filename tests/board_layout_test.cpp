@@ -242,6 +242,25 @@ TEST_F(LayoutTest, PanelTitlesButtonsAndFocusOrder) {
             EXPECT_LT((*order)[i - 1]->TabIndex(), (*order)[i]->TabIndex()) << (*order)[i]->Caption();
 }
 
+// At start the "Find Next Solution" panel shows greyed: its buttons cannot be pressed until the panel
+// and the buttons are enabled.
+TEST_F(LayoutTest, GreyedPanelTakesNoClicks) {
+    ui.form->Show();
+    int clicks = 0;
+    for (tk::CommandButton* b : {ui.Command6, ui.Command2, ui.Command10[1]}) {
+        b->Click = [&] { ++clicks; };
+        tk::testing::ClickButton(*b);
+    }
+    EXPECT_EQ(clicks, 0);
+    ui.Picture4->SetEnabled(true);
+    for (tk::CommandButton* b : {ui.Command6, ui.Command2, ui.Command10[1]}) {
+        b->SetEnabled(true);
+        tk::testing::ClickButton(*b);
+    }
+    EXPECT_EQ(clicks, 3);
+    ui.form->Hide();
+}
+
 // The trays' edges, line by line; the dividers follow one rule.
 TEST_F(LayoutTest, TrayLines) {
     const tk::Color bright = tk::Rgb(0, 255, 0), mid = tk::Rgb(0, 192, 0), green = tk::Rgb(0, 128, 0),
