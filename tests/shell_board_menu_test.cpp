@@ -190,15 +190,7 @@ TEST_F(BoardMenuTest, ChangingBoardTakesBackTheSearchAndZeroesTheCounters) {
 TEST_F(BoardMenuTest, BoardChosenDuringACountEndsTheCount) {
     ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnuFindAllSolutions));
     bool chosen = false;
-    tk::Timer timer;
-    timer.SetInterval(1);
-    timer.Tick = [&] {
-        if (!w.panels.RunActive() || chosen) return;
-        chosen = tk::testing::ChooseMenu(*ui.mnu3X20);
-    };
-    timer.SetEnabled(true);
-    tk::testing::ClickButton(*ui.Command8);
-    timer.SetEnabled(false);
+    ASSERT_TRUE(DuringCount([&] { chosen = tk::testing::ChooseMenu(*ui.mnu3X20); }));
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(w.panels.RunActive());
     ExpectBoard(kBoards[3]);

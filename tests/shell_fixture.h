@@ -126,6 +126,22 @@ protected:
                   w.board.BoardTop() + float(kCellSize * row));
     }
 
+    // Presses "Show Final Number Only" and runs action once from inside the count, at one of its
+    // yields, as a user's input would arrive; true when it ran.
+    bool DuringCount(const std::function<void()>& action) {
+        bool ran = false;
+        tk::Timer timer;
+        timer.SetInterval(1);
+        timer.Tick = [&] {
+            if (!w.panels.RunActive() || ran) return;
+            ran = true;
+            action();
+        };
+        timer.SetEnabled(true);
+        tk::testing::ClickButton(*ui.Command8);
+        return ran;
+    }
+
     int OccupiedSquares() const {
         int n = 0;
         for (const auto& column : puzzle.Board)

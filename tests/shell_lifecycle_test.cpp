@@ -134,21 +134,12 @@ TEST_F(LifecycleTest, AboutBoxIsOneWindowLoadedAfreshAtEachShowing) {
 TEST_F(LifecycleTest, AboutBoxDuringACountHoldsItUntilClosed) {
     ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnu3X20));
     ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnuFindAllSolutions));
-    bool opened = false;
-    tk::Timer timer;
-    timer.SetInterval(1);
-    timer.Tick = [&] {
-        if (!w.panels.RunActive() || opened) return;
-        opened = true;
+    EXPECT_TRUE(DuringCount([&] {
         WhileAboutBoxShows(w, [&](AboutBox& about) {
             EXPECT_TRUE(w.panels.RunActive());
             tk::testing::PressEscape(about.form());
         });
-    };
-    timer.SetEnabled(true);
-    tk::testing::ClickButton(*ui.Command8);
-    timer.SetEnabled(false);
-    EXPECT_TRUE(opened);
+    }));
     EXPECT_EQ(ui.StatusBar1->PanelText(2), "8");
     EXPECT_EQ(ui.StatusBar1->PanelText(8), "142381");
 }
