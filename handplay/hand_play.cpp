@@ -36,6 +36,11 @@ HandPlay::HandPlay(BoardWindow& board, SearchPanels& panels) : board_(board), pa
             };
         }
     }
+    for (int16_t p = 1; p <= kPieces; ++p) {
+        for (tk::Image* img : board_.ui.TwinImages[p]) {
+            if (img) img->MouseDown = [this, p](int16_t, int16_t, float, float) { TwinMouseDown(p); };
+        }
+    }
     for (tk::Image* img : board_.ui.TwinImages[1]) {
         if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
     }
@@ -48,6 +53,11 @@ HandPlay::~HandPlay() {
             img->MouseDown = nullptr;
             img->MouseMove = nullptr;
             img->MouseUp = nullptr;
+        }
+    }
+    for (int p = 1; p <= kPieces; ++p) {
+        for (tk::Image* img : board_.ui.TwinImages[p]) {
+            if (img) img->MouseDown = nullptr;
         }
     }
     for (tk::Image* img : board_.ui.TwinImages[1]) {
@@ -95,13 +105,22 @@ void HandPlay::FitGrid(float x, float y) {
     GridY = SnapAxis(y, dy);
 }
 
-void HandPlay::MouseDown(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
+void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, float x, float y) {
     if (piece < 1 || piece > kPieces || board_.PedraOri[piece] < 1) return;
     if (heldButton_ != 0) {
         // Another button of a press being served: a chord, ignored.
         if (heldPiece_ == piece && button != heldButton_) return;
-        // The release of the earlier press never came.
+        // The release of the earlier press never came. Finishing it may move the pressed strip, and
+        // X and Y were measured from where it stood: keep them on the same point of the window.
+        const auto& strips = board_.ui.PieceImages[piece];
+        const tk::Image* pressed =
+            index >= 0 && size_t(index) < strips.size() ? strips[size_t(index)] : nullptr;
+        const float left = pressed ? pressed->Left() : 0, top = pressed ? pressed->Top() : 0;
         FinishStalePress();
+        if (pressed) {
+            x -= pressed->Left() - left;
+            y -= pressed->Top() - top;
+        }
     }
     heldButton_ = button;
     heldPiece_ = piece;
@@ -174,6 +193,10 @@ void HandPlay::FinishStalePress() {
         y = float(double(twin.Top) - double(board_.GrabDY));
     }
     Release(p, button, x, y);
+}
+
+void HandPlay::TwinMouseDown(int16_t piece) {
+    if (heldButton_ != 0 && heldPiece_ == piece) FinishStalePress();
 }
 
 void HandPlay::Image101_Click(int16_t index) {

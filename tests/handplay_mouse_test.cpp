@@ -441,6 +441,64 @@ TEST(HandPlayChords, LeftPressDuringARightClickNeitherLiftsNorDrags) {
     w.ExpectAtRest(4);
 }
 
+// A release that never arrives (taken by a box that opened meanwhile, say): the next press finishes the
+// earlier one first, dropping the lifted piece where its twin stands.
+TEST(HandPlayLostRelease, NextPressOnAnotherPieceDropsTheLiftedOne) {
+    Window w;
+    const float x = w.GripX(1), y = w.GripY(1);
+    const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft, tx, ty);
+    w.Press(4, kLeft);  // the left button again, with no release between
+    EXPECT_EQ(w.Rec(1).Left, kL);
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    w.ExpectAtRest(1);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_FALSE(w.Rec(4).Img[1]->Visible());  // the L is lifted now
+    tt::MouseRelease(w.form(), kLeft, w.GripX(4), w.GripY(4));
+    w.ExpectAtRest(4);
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    EXPECT_EQ(w.OnesInBoard(), 5);
+}
+
+TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
+    Window w;
+    const float x = w.GripX(1), y = w.GripY(1);
+    const float tx = x + float(kL + 480 - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft, tx, ty);
+    tt::MouseClick(w.form(), kLeft, tx, ty);  // lands on the twin, which is in front
+    EXPECT_EQ(w.hand.HeldButton(), 0);
+    EXPECT_EQ(w.Rec(1).Left, kL + 480);
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    w.ExpectAtRest(1);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+}
+
+TEST(HandPlayLostRelease, SamePieceAgainDuringAChordKeepsThePointersFrame) {
+    Window w;
+    const float x = w.GripX(1), y = w.GripY(1);
+    const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft, tx, ty);
+    tt::MousePress(w.form(), kRight, tx, ty);  // a chord: ignored
+    tt::MousePress(w.form(), kLeft, tx, ty);   // left again, still captured by the U: lost release
+    EXPECT_FALSE(w.Marked(1));                 // dropped on (0, 0), marked, lifted again
+    EXPECT_EQ(w.Rec(1).Left, kL);
+    tt::MouseRelease(w.form(), kRight, tx, ty);
+    tt::MouseMove(w.form(), kLeft, tx + 480, ty);
+    EXPECT_EQ(w.Twin(1).Left, kL + 480);
+    tt::MouseRelease(w.form(), kLeft, tx + 480, ty);
+    EXPECT_EQ(w.Rec(1).Left, kL + 480);
+    EXPECT_EQ(w.Rec(1).Top, kT);
+    EXPECT_EQ(w.board.PedraOri[1], 1);
+    w.ExpectAtRest(1);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    EXPECT_EQ(w.OnesInBoard(), 5);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(HandPlayTwin, ClickOnAMemberOfTheUsTwinHidesIt) {

@@ -116,6 +116,19 @@ protected:
             }
     }
 
+    // After a lost release a piece stays lifted until the next press on a piece or on its twin: the
+    // user clicks the twin, or else some piece.
+    bool PutDownLostPiece() {
+        tk::Form& form = board_.form();
+        if (hand_.HeldButton() == 0) return true;
+        const int16_t p = hand_.HeldPiece();
+        const PieceOrientation& twin = board_.PedraDrag[p][board_.PedraOri[p]];
+        tt::MouseClick(form, tk::kLeftButton, float(twin.Left + 240), float(twin.Top + 240));
+        for (int q = 1; q <= kPieces && hand_.HeldButton() != 0; ++q)
+            tt::MouseClick(form, tk::kLeftButton, float(Rec(q).Left + 240), float(Rec(q).Top + 240));
+        return hand_.HeldButton() == 0;
+    }
+
     // A search button or Clear, as the user would click it with no mouse button held. The Find All panel
     // is closed again, so that random clicks never start a run of all solutions.
     void RunSearchStep() {
@@ -155,12 +168,13 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
     float x = 600, y = 800;
     int presses = 0, searchSteps = 0;
     bool searchDue = false;
-    int served = 0, marks = 0;
+    int served = 0, marks = 0, lostReleases = 0;
     for (int event = 0; event < kEvents; ++event) {
         const int roll = Uniform(1, 100);
         if (event % 3000 == 2999) searchDue = true;
         if (held == 0 && searchDue) {
             searchDue = false;
+            ASSERT_TRUE(PutDownLostPiece());
             RunSearchStep();
             ++searchSteps;
             CheckInvariants("after search step at event " + std::to_string(event));
@@ -168,7 +182,10 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
         } else if (roll <= 30) {
             // A press: on a piece when nothing is held (usually), or a second button of a chord.
             const int16_t button = kButtons[Uniform(0, 2) == 0 ? Uniform(0, 2) : 0];
-            if (held & button) continue;
+            if (held & button) {
+                if (!Chance(3)) continue;
+                ++lostReleases;  // now and then a release gets lost: the button is pressed again
+            }
             if (held != 0 && Chance(70)) continue;  // chords, but not too many
             if (held == 0) {
                 if (Chance(75)) {
@@ -219,6 +236,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
             held = int16_t(held & ~button);
             marks += board_.puzzle.TabAuto.Last > lastBefore;
             if (held == 0 && event % 50 == 0) {
+                ASSERT_TRUE(PutDownLostPiece());
                 CheckInvariants("at event " + std::to_string(event));
                 if (HasFatalFailure()) return;
             }
@@ -228,6 +246,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
         if (held & button) tt::MouseRelease(form, button, 3000, y);
     }
     held = 0;
+    ASSERT_TRUE(PutDownLostPiece());
     CheckInvariants("at the end");
     EXPECT_EQ(hand_.HeldButton(), 0);
     EXPECT_GT(presses, kEvents / 20);
@@ -236,6 +255,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
     EXPECT_GT(served, kEvents / 50);
     EXPECT_GT(marks, 50);
     EXPECT_GE(mostMarked_, 4);
+    EXPECT_GT(lostReleases, 50);  // and lost releases were met
 }
 
 }  // namespace
