@@ -79,6 +79,15 @@ DeveloperAids::DeveloperAids(BoardWindow& board) : board_(board) {
     ui.Image1000->Click = [this] { Image1000_Click(); };
 }
 
+DeveloperAids::~DeveloperAids() {
+    Form2& ui = board_.ui;
+    for (tk::Control* control : std::initializer_list<tk::Control*>{ui.Command1, ui.Command3, ui.Command4, ui.Picture1,
+                                                                    ui.Image13, ui.Image1000})
+        control->Click = nullptr;
+    for (tk::Menu* menu : {ui.mnuArranjo, ui.mnuEx1, ui.mnuEx2, ui.mnuShowImgFromList1, ui.mnuShowImgFromList2})
+        menu->Click = nullptr;
+}
+
 void DeveloperAids::Command1_Click() {
     Form2& ui = board_.ui;
     Puzzle& puzzle = board_.puzzle;

@@ -16,6 +16,7 @@ public:
     // Wires Command1, Command3, Command4, Picture1, Image13, Image1000 and the menus Arranjo, Example1,
     // Example2 and the two picture viewers of board.ui.
     explicit DeveloperAids(BoardWindow& board);
+    ~DeveloperAids();
     DeveloperAids(const DeveloperAids&) = delete;
     DeveloperAids& operator=(const DeveloperAids&) = delete;
 

@@ -16,7 +16,14 @@ MainWindow::MainWindow() {
     form().QueryUnload = [this](int16_t& cancel) { Form_Unload(cancel); };
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The window's controls outlive this object's handlers by a moment: leave none behind.
+    Form2& u = board.ui;
+    for (tk::Menu* menu : {u.mnu6X10, u.mnu5X12, u.mnu4X15, u.mnu3X20, u.mnuExit, u.mnuAbout, u.mnuForm2, u.mnuForm3})
+        menu->Click = nullptr;
+    form().Click = nullptr;
+    form().QueryUnload = nullptr;
+}
 
 void MainWindow::Show() { form().Show(); }
 
