@@ -423,7 +423,7 @@ QImage DrawPlaque(int board) {
             cx -= asideW / 2;
         }
         if (l.engraved) {  // cut into the stone: shaded above left, lit below right
-            Centred(p, f, l.text, cx - 1, cy - 1, Scale(d.stone, 0.5));
+            Centred(p, f, l.text, cx - 1, cy - 1, Scale(d.stone, 0.42));
             Centred(p, f, l.text, cx + 1, cy + 1, Mix(d.stone, kWhite, 0.85));
         } else if (l.bold) {  // the count: a soft shadow lifts it off the stone
             Centred(p, f, l.text, cx + 1.5, cy + 1.5, Scale(d.stone, 0.6));

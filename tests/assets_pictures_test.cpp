@@ -22,6 +22,14 @@ using assets::BoardSize;
 using Cells = std::vector<std::pair<int, int>>;
 
 uint32_t Alpha(uint32_t argb) { return argb >> 24; }
+
+// The sixteen colours of a 4-bit picture.
+bool InSixteenColours(uint32_t argb) {
+    static const std::set<uint32_t> palette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                               0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                               0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    return palette.count(argb & 0xFFFFFFu) > 0;
+}
 uint32_t Rgb(uint32_t argb) { return argb & 0xFFFFFFu; }
 bool IsBlack(uint32_t argb) { return Rgb(argb) == 0; }
 
@@ -108,6 +116,21 @@ TEST(AssetsPictures, PieceNumbersAreTwentyPixelsHighAndAsWideAsTheirDigits) {
             }
         EXPECT_GT(red, 10) << n;
     }
+}
+
+TEST(AssetsPictures, IconIsOpaqueInSixteenColoursWithEveryPartShowing) {
+    const tk::Picture icon = assets::Icon();
+    std::map<uint32_t, int> count;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_EQ(Alpha(icon.PixelArgb(x, y)), 255u);
+            ASSERT_TRUE(InSixteenColours(icon.PixelArgb(x, y))) << x << "," << y;
+            ++count[Rgb(icon.PixelArgb(x, y))];
+        }
+    // Grey tile, yellow and cyan pieces, blue shadow, red triangle.
+    for (uint32_t c : {0xC0C0C0u, 0xFFFF00u, 0x00FFFFu, 0x000080u, 0xFF0000u})
+        EXPECT_GT(count[c], 8) << std::hex << c;
+    EXPECT_EQ(Rgb(icon.PixelArgb(28, 28)) & 0x00FFFF, 0u) << "red corner";
 }
 
 TEST(AssetsPictures, ArgumentsOutsideTheirRangesGiveTheEmptyPicture) {
@@ -203,6 +226,7 @@ TEST(AssetsPictures, StripsAreOpaqueYellowAndOutlinedOnlyOnTheirClosedSides) {
         for (int y = 0; y < p.HeightPx(); ++y)
             for (int x = 0; x < p.WidthPx(); ++x) {
                 ASSERT_EQ(Alpha(p.PixelArgb(x, y)), 255u);
+                ASSERT_TRUE(InSixteenColours(p.PixelArgb(x, y))) << x << "," << y;
                 yellow += Rgb(p.PixelArgb(x, y)) == 0xFFFF00;
             }
         EXPECT_GT(yellow, p.WidthPx() * p.HeightPx() / 2);
