@@ -48,7 +48,9 @@ public:
     void DrawPlacements();
 
     // An all-solutions run ("Show Found Solutions" or "Show Final Number Only") is under way and
-    // yielding.
+    // yielding. Meanwhile the four search buttons are refused; Stop, Close, the menus and Clear work,
+    // and Clear (also run by a press on a piece and by a change of board) ends the run right after the
+    // yield, before any further search call, leaving the counts at zero.
     bool RunActive() const { return runDepth_ > 0; }
 
     BoardWindow& board() { return board_; }
