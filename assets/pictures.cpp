@@ -264,7 +264,7 @@ QImage DrawCloth() {
                                 0.12 * ValueNoise(along, thread * 8.0, 7.0, upright ? 32u : 33u);
             const double cloud = ValueNoise(x, y, 80.0, 34);
             img.setPixel(x, y,
-                         Scale(upright ? warp : weft, tone * (across ? 0.9 : 1.05) * (0.85 + 0.25 * cloud)));
+                         Scale(upright ? warp : weft, tone * (across ? 0.9 : 1.05) * (0.9 + 0.15 * cloud)));
         }
     return img;
 }

@@ -393,6 +393,8 @@ TEST(AssetsPictures, ExampleBoardsShowTwoDifferentValidSolutions) {
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 10; ++c) {
                 const int x = 13 + c * 32, y = 14 + r * 32;
+                for (int yy = y; yy < y + 32; ++yy)  // silver is the list's mask colour: never used
+                    for (int xx = x; xx < x + 32; ++xx) ASSERT_NE(Rgb(p.PixelArgb(xx, yy)), 0xC0C0C0u);
                 const uint32_t middle = p.PixelArgb(x + 17, y + 17);
                 EXPECT_TRUE(qRed(middle) > 200 && qGreen(middle) > 200 && qBlue(middle) < 100)
                     << c << "," << r;
