@@ -185,8 +185,8 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
     };
     press(QPointF(10, 10));
     press(QPointF(70, 10));
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].what, "b.Down");
+    const std::vector<Event> expected = {{"a.Down", 1, 0, 150, 150}, {"b.Down", 1, 0, 90, 150}};
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {

@@ -215,8 +215,9 @@ void Raise(const std::function<void()>& handler) {
 }  // namespace
 
 void Container::Impl::Press(int16_t button, int16_t buttonsNow, int16_t shift, QPointF twips) {
-    // A capture whose release went elsewhere (say, to a message box opened by the press) ends at
-    // the next press made with no other button held.
+    // A press made while no other captured button is held means the capture's release went
+    // elsewhere (a modal box opened by the press took it): the capture ends and the press starts a
+    // new one. A second button during a capture goes to the captured control.
     if (capturing && (buttonsNow & ~button & held) == 0) capturing = false;
     if (capturing) {
         held |= button;
