@@ -391,6 +391,41 @@ TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
     }
 }
 
+// A press that arrives while a run of all solutions yields: the run's pieces are taken back there and
+// then, and the piece is played as at any other time.
+TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
+    Window w;
+    ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindAllSolutions));
+    tk::Timer& timer = w.form().AddTimer("PressDuringRun");
+    int ticks = 0;
+    int lastAtPress = -1;
+    timer.Tick = [&] {
+        if (++ticks != 3) return;  // a few search calls in
+        timer.SetEnabled(false);
+        lastAtPress = w.puzzle().TabAuto.Last;
+        w.Press(1, kLeft);
+    };
+    timer.SetInterval(1);
+    timer.SetEnabled(true);
+    tt::ClickButton(*w.board.ui.Command7);  // "Show Found Solutions"
+    timer.SetEnabled(false);
+    ASSERT_EQ(ticks, 3) << "the run never yielded";
+    EXPECT_GT(lastAtPress, 0);  // the run had pieces on the board
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
+    EXPECT_EQ(w.OnesInBoard(), 0);
+    EXPECT_EQ(w.Panel(2), "0");
+    EXPECT_FALSE(w.Rec(1).Img[1]->Visible());  // still lifted: the button is down
+
+    const float x = w.GripX(1), y = w.GripY(1);
+    const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
+    tt::MouseMove(w.form(), kLeft, tx, ty);
+    tt::MouseRelease(w.form(), kLeft, tx, ty);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectAtRest(1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Chords: only the button that started the press counts until it is released.
 
