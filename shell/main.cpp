@@ -5,8 +5,12 @@
 
 int main(int argc, char** argv) {
     std::unique_ptr<tolvane::MainWindow> window;
-    return tk::App::Run(argc, argv, [&window] {
+    const int code = tk::App::Run(argc, argv, [&window] {
         window = std::make_unique<tolvane::MainWindow>();
         window->Show();
     });
+    // The program ends here; the window's widgets went with the application, so the window is not
+    // taken apart after it.
+    (void)window.release();
+    return code;
 }

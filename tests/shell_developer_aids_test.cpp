@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvane::shell_test {
 namespace {
@@ -209,6 +211,18 @@ TEST_F(AidsTest, ArranjoThatCannotBeWrittenChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(programFolder + "/Arranjo.txt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder), {}), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder + "/Arranjo.txt"), {}), 0);
+
+    // A folder without write access (the superuser writes anywhere, so only for others).
+    if (geteuid() != 0) {
+        programFolder = folder.path() + "/locked";
+        std::filesystem::create_directory(programFolder);
+        std::ofstream(programFolder + "/Arranjo.txt") << "old";
+        chmod(programFolder.c_str(), 0555);
+        ui.mnuArranjo->Click();
+        chmod(programFolder.c_str(), 0755);
+        EXPECT_EQ(ReadFile(programFolder + "/Arranjo.txt"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder), {}), 1);
+    }
 }
 
 TEST_F(AidsTest, ExamplePicturesInImage13) {
