@@ -75,6 +75,7 @@ struct SysInfoCase {
     std::vector<std::string> tried;
     std::set<std::string> startable;
     bool message;
+    int fileTests;  // value 1 read: none; value 2 read: one
 };
 
 std::string Expand(std::string text, const std::string& folder) {
@@ -88,72 +89,77 @@ TEST_F(SysInfoTest, FindsAndStartsSystemInformation) {
     const SysInfoCase cases[] = {
         {"value 1 as text is started unchanged",
          [](Registry& r, const std::string&) { r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\Tools\\info.exe"); },
-         false, {"C:\\Tools\\info.exe"}, {"C:\\Tools\\info.exe"}, false},
+         false, {"C:\\Tools\\info.exe"}, {"C:\\Tools\\info.exe"}, false, 0},
         {"value 1 not startable: message, value 2 not tried",
          [](Registry& r, const std::string& f) {
              r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\gone.exe");
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {"C:\\gone.exe"}, {"<folder>\\MSINFO32.EXE"}, true},
+         true, {"C:\\gone.exe"}, {"<folder>\\MSINFO32.EXE"}, true, 0},
         {"value 2 with the program in its folder",
          [](Registry& r, const std::string& f) { r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f); },
-         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE"}, false},
+         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE"}, false, 1},
         {"value 2 without the program",
          [](Registry& r, const std::string& f) { r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f); },
-         false, {}, {}, true},
+         false, {}, {}, true, 1},
         {"value 1 of another type: read, empty path, value 2 not tried",
          [](Registry& r, const std::string& f) {
              r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_BINARY, Bytes("C:\\x.exe"));
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {""}, {"<folder>\\MSINFO32.EXE"}, true},
+         true, {""}, {"<folder>\\MSINFO32.EXE"}, true, 0},
         {"value 1 over 1024 bytes counts as missing",
          [&](Registry& r, const std::string& f) {
              r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", longText);
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE"}, false},
+         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE"}, false, 1},
         {"value 1 of exactly 1024 bytes is read",
          [](Registry& r, const std::string&) { r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, std::vector<uint8_t>(1024, 'y')); },
-         false, {std::string(1024, 'y')}, {std::string(1024, 'y')}, false},
+         false, {std::string(1024, 'y')}, {std::string(1024, 'y')}, false, 0},
         {"no closing zero byte keeps every byte",
          [](Registry& r, const std::string&) { r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, Bytes("C:\\a.exe")); },
-         false, {"C:\\a.exe"}, {"C:\\a.exe"}, false},
+         false, {"C:\\a.exe"}, {"C:\\a.exe"}, false, 0},
         {"two closing zero bytes lose only the last",
          [](Registry& r, const std::string&) {
              r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, Bytes(std::string("C:\\a.exe\0\0", 10)));
          },
-         false, {std::string("C:\\a.exe\0", 9)}, {std::string("C:\\a.exe\0", 9)}, false},
+         false, {std::string("C:\\a.exe\0", 9)}, {std::string("C:\\a.exe\0", 9)}, false, 0},
         {"empty data: the message at once, value 2 not tried",
          [](Registry& r, const std::string& f) {
              r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, {});
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {}, {"<folder>\\MSINFO32.EXE"}, true},
+         true, {}, {"<folder>\\MSINFO32.EXE"}, true, 0},
         {"empty data in value 2",
          [](Registry& r, const std::string&) { r.SetValue(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", REG_SZ, {}); },
-         true, {}, {}, true},
+         true, {}, {}, true, 0},
         {"key 1 that may not be opened for writing counts as missing",
          [](Registry& r, const std::string& f) {
              r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\x.exe");
              r.SetAllowedAccess(HKEY_LOCAL_MACHINE, kKey1, KEY_READ);
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE", "C:\\x.exe"}, false},
+         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE", "C:\\x.exe"}, false, 1},
         {"names compare without regard to case",
          [](Registry& r, const std::string&) {
              r.SetText(HKEY_LOCAL_MACHINE, "software\\microsoft\\shared tools\\msinfo", "path", "C:\\i.exe");
          },
-         false, {"C:\\i.exe"}, {"C:\\i.exe"}, false},
+         false, {"C:\\i.exe"}, {"C:\\i.exe"}, false, 0},
         {"a value under another root is not seen",
          [](Registry& r, const std::string&) { r.SetText(HKEY_CURRENT_USER, kKey1, "PATH", "C:\\u.exe"); },
-         false, {}, {}, true},
+         false, {}, {}, true, 0},
     };
     for (const SysInfoCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder f;
         SystemServices fresh;
         fresh.startProgram = system.startProgram;
+        int fileTests = 0;
+        fresh.fileTest = [&fileTests](const std::string& path) {
+            ++fileTests;
+            return FileTest(path);
+        };
         AboutBox box(fresh);
         if (c.withProgram) WriteFile(f.path() + "/MSINFO32.EXE", "", 0755);
         c.fill(fresh.registry, f.path());
@@ -168,6 +174,7 @@ TEST_F(SysInfoTest, FindsAndStartsSystemInformation) {
         for (const std::string& s : c.tried) tried.push_back(Expand(s, f.path()));
         EXPECT_EQ(started, tried);
         EXPECT_EQ(messages.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(fileTests, c.fileTests);
         EXPECT_EQ(fresh.registry.OpenKeys(), 0) << "every opened key is closed";
     }
 }

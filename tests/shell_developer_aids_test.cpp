@@ -93,6 +93,17 @@ TEST_F(AidsTest, BrowserShowsPieceFourOrientationTwoAboveTheBoard) {
     EXPECT_TRUE(SamePixels(wiped, blank));
 }
 
+// The browser borrows the search's picture of piece 1, whatever it held; the search's take-back of
+// piece 1 empties it all the same.
+TEST_F(AidsTest, BrowserBorrowsTheSearchPictureOfPieceOne) {
+    ShowResultOnly();
+    ASSERT_FALSE(ui.ImAutoS[1]->GetPicture().IsEmpty());
+    for (int i = 0; i < 5; ++i) ui.Command1->Click();  // piece 2, the X
+    EXPECT_TRUE(ui.ImAutoS[1]->GetPicture().SameImage(ui.ImAuto[puzzle.PieceShape[2][1].ImgNum]->GetPicture()));
+    w.panels.Command5_Click();
+    EXPECT_TRUE(ui.ImAutoS[1]->GetPicture().IsEmpty());
+}
+
 TEST_F(AidsTest, WipingTheOccupancyViewLeavesTheBoard) {
     const tk::Picture blank = ui.Picture1->Snapshot();
     DragPieceToSquare(2, 1, 1);
