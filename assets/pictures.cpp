@@ -442,6 +442,7 @@ QImage DrawPlaque(int board) {
 // Piece numbers, each drawn over the felt at its place in the top or bottom tray
 
 QImage DrawPieceNumber(int n) {
+    // Where numeral n stands in the window (px, so that the felt under it matches) and its width.
     constexpr std::array<std::array<int, 3>, 12> kPlaces = {{{48, 6, 12},
                                                              {144, 6, 14},
                                                              {288, 6, 14},
