@@ -38,7 +38,9 @@ HandPlay::HandPlay(BoardWindow& board, SearchPanels& panels) : board_(board), pa
     }
     for (int16_t p = 1; p <= kPieces; ++p) {
         for (tk::Image* img : board_.ui.TwinImages[p]) {
-            if (img) img->MouseDown = [this, p](int16_t, int16_t, float, float) { TwinMouseDown(p); };
+            if (!img) continue;
+            img->MouseDown = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
+            img->MouseMove = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
         }
     }
     for (tk::Image* img : board_.ui.TwinImages[1]) {
@@ -57,7 +59,9 @@ HandPlay::~HandPlay() {
     }
     for (int p = 1; p <= kPieces; ++p) {
         for (tk::Image* img : board_.ui.TwinImages[p]) {
-            if (img) img->MouseDown = nullptr;
+            if (!img) continue;
+            img->MouseDown = nullptr;
+            img->MouseMove = nullptr;
         }
     }
     for (tk::Image* img : board_.ui.TwinImages[1]) {
@@ -153,6 +157,12 @@ void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, 
 }
 
 void HandPlay::MouseMove(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
+    // While a press is served its button is down and every move goes to its piece: a move elsewhere,
+    // or without that button, shows that its release never came.
+    if (heldButton_ != 0 && (heldPiece_ != piece || (button & heldButton_) == 0)) {
+        FinishStalePress();
+        return;
+    }
     // Only the left button alone drags, and only a piece that a left press lifted.
     if (button != tk::kLeftButton || heldButton_ != tk::kLeftButton || heldPiece_ != piece) return;
     board_.MovePiece(board_.PedraDrag[piece][board_.PedraOri[piece]], x, y);
@@ -195,7 +205,7 @@ void HandPlay::FinishStalePress() {
     Release(p, button, x, y);
 }
 
-void HandPlay::TwinMouseDown(int16_t piece) {
+void HandPlay::TwinReached(int16_t piece) {
     if (heldButton_ != 0 && heldPiece_ == piece) FinishStalePress();
 }
 

@@ -11,8 +11,8 @@ namespace tolvane {
 
 class HandPlay {
 public:
-    // Wires the mouse events of every piece strip, the Click of piece 1's twin and the press on every
-    // twin (see TwinMouseDown).
+    // Wires the mouse events of every piece strip, the Click of piece 1's twin and the press and move
+    // of every twin (see TwinReached).
     HandPlay(BoardWindow& board, SearchPanels& panels);
     // Unwires them again, so that a window that outlives this object never calls into it.
     ~HandPlay();
@@ -32,16 +32,17 @@ public:
     // Chords: only the button that started a press is served. While it is held, presses and releases
     // of other buttons are ignored (no Clear, no turn, no mark), and a move drags only when the press
     // was a left one. So a piece is never marked twice and never turned or moved while marked.
-    // A press that arrives while an earlier press still counts as held (its release never came) first
-    // finishes the earlier one as a release where it stands: a lifted piece lands where its twin is.
-    // Until such a press, a piece whose release was lost stays lifted.
+    // Lost releases: a press that arrives while an earlier press still counts as held, or a move that
+    // goes to another piece or comes without the held button, first finishes the earlier press as a
+    // release where it stands: a lifted piece lands where its twin is.
     void MouseDown(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void MouseMove(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void MouseUp(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void Image101_Click(int16_t index);
-    // A twin is visible at a press only when the release of a left drag never came (a modal box took
-    // it): the press puts the piece down where its twin stands, as that release would have done.
-    void TwinMouseDown(int16_t piece);
+    // A twin is shown and reached by the mouse (a press, or a move with no capture) only when the
+    // release of a left drag never came (a modal box took it): the piece is put down where its twin
+    // stands, as that release would have done.
+    void TwinReached(int16_t piece);
 
     // The colour of the marks of piece p (1..12) in the occupancy view.
     static tk::Color MarkColor(int16_t piece);

@@ -511,6 +511,37 @@ TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
     EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
 }
 
+// The driver loses a release the way a modal box would: the button is pressed again elsewhere, and
+// that press's capture takes the release.
+TEST(HandPlayLostRelease, ThePointerComingBackWithoutTheButtonEndsTheOldPress) {
+    Window w;
+    w.Press(4, kRight);                                   // turned, unmarked
+    tt::MousePress(w.form(), kRight, 11800, 2200);        // on the bare felt
+    tt::MouseRelease(w.form(), kRight, 11800, 2200);      // never reaches the L
+    ASSERT_EQ(w.hand.HeldButton(), kRight);
+    tt::MouseMove(w.form(), 0, w.GripX(4), w.GripY(4));  // back over the L, no button
+    EXPECT_EQ(w.hand.HeldButton(), 0);
+    w.DropAt(4, 5, 0);  // and it can be dragged with the left button again
+    EXPECT_EQ(w.Rec(4).Left, kL + 480 * 5);
+    EXPECT_TRUE(w.Marked(4));
+    w.ExpectAtRest(4);
+
+    // A lifted piece whose release was lost goes down as soon as the pointer moves over its twin.
+    const float x = w.GripX(1), y = w.GripY(1);
+    const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
+    tt::MousePress(w.form(), kLeft, x, y);
+    tt::MouseMove(w.form(), kLeft, tx, ty);
+    tt::MousePress(w.form(), kLeft, 11800, 2200);
+    tt::MouseRelease(w.form(), kLeft, 11800, 2200);
+    ASSERT_EQ(w.hand.HeldButton(), kLeft);
+    tt::MouseMove(w.form(), 0, tx, ty);
+    EXPECT_EQ(w.hand.HeldButton(), 0);
+    EXPECT_EQ(w.Rec(1).Left, kL);
+    w.ExpectAtRest(1);
+    EXPECT_TRUE(w.Marked(1));
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+}
+
 TEST(HandPlayLostRelease, SamePieceAgainDuringAChordKeepsThePointersFrame) {
     Window w;
     const float x = w.GripX(1), y = w.GripY(1);
