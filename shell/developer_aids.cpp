@@ -1,11 +1,12 @@
 #include "shell/developer_aids.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <regex>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "search/engine.h"
 #include "toolkit/numbers.h"
@@ -81,10 +82,11 @@ DeveloperAids::DeveloperAids(BoardWindow& board) : board_(board) {
 
 DeveloperAids::~DeveloperAids() {
     Form2& ui = board_.ui;
-    for (tk::Control* control : std::initializer_list<tk::Control*>{ui.Command1, ui.Command3, ui.Command4, ui.Picture1,
-                                                                    ui.Image13, ui.Image1000})
+    for (tk::Control* control : std::initializer_list<tk::Control*>{ui.Command1, ui.Command3, ui.Command4,
+                                                                    ui.Picture1, ui.Image13, ui.Image1000})
         control->Click = nullptr;
-    for (tk::Menu* menu : {ui.mnuArranjo, ui.mnuEx1, ui.mnuEx2, ui.mnuShowImgFromList1, ui.mnuShowImgFromList2})
+    for (tk::Menu* menu :
+         {ui.mnuArranjo, ui.mnuEx1, ui.mnuEx2, ui.mnuShowImgFromList1, ui.mnuShowImgFromList2})
         menu->Click = nullptr;
 }
 

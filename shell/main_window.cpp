@@ -19,7 +19,8 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() {
     // The window's controls outlive this object's handlers by a moment: leave none behind.
     Form2& u = board.ui;
-    for (tk::Menu* menu : {u.mnu6X10, u.mnu5X12, u.mnu4X15, u.mnu3X20, u.mnuExit, u.mnuAbout, u.mnuForm2, u.mnuForm3})
+    for (tk::Menu* menu :
+         {u.mnu6X10, u.mnu5X12, u.mnu4X15, u.mnu3X20, u.mnuExit, u.mnuAbout, u.mnuForm2, u.mnuForm3})
         menu->Click = nullptr;
     form().Click = nullptr;
     form().QueryUnload = nullptr;
@@ -48,7 +49,8 @@ void MainWindow::ChangeBoard(const BoardSpec& spec) {
     if (!sixByTen) hideOtherPlaques();
     board.LayOutBoard(spec);
     for (int k = 0; k < 4; ++k) {
-        for (std::array<tk::Image*, 4> Form2::*frame : {&Form2::Image14, &Form2::Image0, &Form2::Image15, &Form2::Image16})
+        for (std::array<tk::Image*, 4> Form2::*frame :
+             {&Form2::Image14, &Form2::Image0, &Form2::Image15, &Form2::Image16})
             (u.*frame)[k]->SetVisible(frame == spec.frame);
     }
     board.PaintBoard(spec);

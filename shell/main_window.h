@@ -28,10 +28,10 @@ public:
     BoardWindow board;
     SearchPanels panels{board};
     HandPlay hand{board, panels};
-    SystemServices system;             // what the About box asks of the system
-    std::unique_ptr<AboutBox> about;   // made at the first Help > About...
+    SystemServices system;            // what the About box asks of the system
+    std::unique_ptr<AboutBox> about;  // made at the first Help > About...
     DeveloperAids aids{board};
-    std::unique_ptr<Form3> form3;      // made at the first Window > Form3
+    std::unique_ptr<Form3> form3;  // made at the first Window > Form3
 
     Form2& ui() { return board.ui; }
     tk::Form& form() { return board.form(); }

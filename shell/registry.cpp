@@ -1,12 +1,13 @@
 #include "shell/registry.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <system_error>
 
 extern char** environ;
@@ -28,9 +29,7 @@ std::string WithSlashes(std::string path) {
 
 }  // namespace
 
-Registry::Key& Registry::KeyAt(RegKey root, const std::string& key) {
-    return keys_[KeyId(root, Lower(key))];
-}
+Registry::Key& Registry::KeyAt(RegKey root, const std::string& key) { return keys_[KeyId(root, Lower(key))]; }
 
 void Registry::SetValue(RegKey root, const std::string& key, const std::string& name, int32_t type,
                         std::vector<uint8_t> data) {
@@ -60,8 +59,8 @@ int32_t Registry::OpenKeyEx(RegKey root, const std::string& subKey, int32_t opti
     return ERROR_SUCCESS;
 }
 
-int32_t Registry::QueryValueEx(RegKey key, const std::string& valueName, int32_t reserved,
-                               int32_t& type, uint8_t* data, int32_t& size) {
+int32_t Registry::QueryValueEx(RegKey key, const std::string& valueName, int32_t reserved, int32_t& type,
+                               uint8_t* data, int32_t& size) {
     auto handle = handles_.find(key);
     if (handle == handles_.end()) return ERROR_INVALID_HANDLE;
     if (reserved != 0 || size < 0) return ERROR_INVALID_PARAMETER;

@@ -3,11 +3,12 @@
 // kept in memory and empty unless someone fills it; a file test; and the start of a program.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace tolvane {
@@ -80,7 +81,7 @@ private:
         std::vector<uint8_t> data;
     };
     struct Key {
-        int32_t allowed = -1;  // every right
+        int32_t allowed = -1;                 // every right
         std::map<std::string, Value> values;  // by lower-case name
     };
     using KeyId = std::pair<RegKey, std::string>;  // root, lower-case path

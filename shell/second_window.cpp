@@ -40,14 +40,26 @@ void Form3::Build() {
         const int16_t index = m.index;
         if (u) {
             Image1[index] = &image;
-            image.MouseDown = [this, index](int16_t b, int16_t s, float x, float y) { Image1_MouseDown(index, b, s, x, y); };
-            image.MouseMove = [this, index](int16_t b, int16_t s, float x, float y) { Image1_MouseMove(index, b, s, x, y); };
-            image.MouseUp = [this, index](int16_t b, int16_t s, float x, float y) { Image1_MouseUp(index, b, s, x, y); };
+            image.MouseDown = [this, index](int16_t b, int16_t s, float x, float y) {
+                Image1_MouseDown(index, b, s, x, y);
+            };
+            image.MouseMove = [this, index](int16_t b, int16_t s, float x, float y) {
+                Image1_MouseMove(index, b, s, x, y);
+            };
+            image.MouseUp = [this, index](int16_t b, int16_t s, float x, float y) {
+                Image1_MouseUp(index, b, s, x, y);
+            };
         } else {
             Image2[index] = &image;
-            image.MouseDown = [this, index](int16_t b, int16_t s, float x, float y) { Image2_MouseDown(index, b, s, x, y); };
-            image.MouseMove = [this, index](int16_t b, int16_t s, float x, float y) { Image2_MouseMove(index, b, s, x, y); };
-            image.MouseUp = [this, index](int16_t b, int16_t s, float x, float y) { Image2_MouseUp(index, b, s, x, y); };
+            image.MouseDown = [this, index](int16_t b, int16_t s, float x, float y) {
+                Image2_MouseDown(index, b, s, x, y);
+            };
+            image.MouseMove = [this, index](int16_t b, int16_t s, float x, float y) {
+                Image2_MouseMove(index, b, s, x, y);
+            };
+            image.MouseUp = [this, index](int16_t b, int16_t s, float x, float y) {
+                Image2_MouseUp(index, b, s, x, y);
+            };
         }
     }
     f.Load = [this] { Form_Load(); };
@@ -89,11 +101,19 @@ void Form3::Up(std::array<tk::Image*, 4>& image, int16_t button) {
     image[0]->ZOrder();
 }
 
-void Form3::Image1_MouseDown(int16_t, int16_t button, int16_t, float x, float y) { Down(Image1, button, x, y); }
-void Form3::Image1_MouseMove(int16_t, int16_t button, int16_t, float x, float y) { Drag(Image1, button, x, y); }
+void Form3::Image1_MouseDown(int16_t, int16_t button, int16_t, float x, float y) {
+    Down(Image1, button, x, y);
+}
+void Form3::Image1_MouseMove(int16_t, int16_t button, int16_t, float x, float y) {
+    Drag(Image1, button, x, y);
+}
 void Form3::Image1_MouseUp(int16_t, int16_t button, int16_t, float, float) { Up(Image1, button); }
-void Form3::Image2_MouseDown(int16_t, int16_t button, int16_t, float x, float y) { Down(Image2, button, x, y); }
-void Form3::Image2_MouseMove(int16_t, int16_t button, int16_t, float x, float y) { Drag(Image2, button, x, y); }
+void Form3::Image2_MouseDown(int16_t, int16_t button, int16_t, float x, float y) {
+    Down(Image2, button, x, y);
+}
+void Form3::Image2_MouseMove(int16_t, int16_t button, int16_t, float x, float y) {
+    Drag(Image2, button, x, y);
+}
 void Form3::Image2_MouseUp(int16_t, int16_t button, int16_t, float, float) { Up(Image2, button); }
 
 void Form3::Timer1_Timer() { Image1[1]->SetVisible(true); }

@@ -1,6 +1,7 @@
 // The About box: its window, its buttons and keys, and the start of System Information through the
 // registry layer, the file test and the program start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -61,7 +61,7 @@ TEST_F(SysInfoTest, EmptyRegistryShowsTheMessage) {
     PressSysInfo();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].prompt, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(messages[0].flags, 0);  // OK only, no icon
+    EXPECT_EQ(messages[0].flags, 0);   // OK only, no icon
     EXPECT_EQ(messages[0].title, "");  // the application's title
     EXPECT_TRUE(started.empty());
 }
@@ -88,67 +88,129 @@ TEST_F(SysInfoTest, FindsAndStartsSystemInformation) {
     const std::string longText(1100, 'x');
     const SysInfoCase cases[] = {
         {"value 1 as text is started unchanged",
-         [](Registry& r, const std::string&) { r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\Tools\\info.exe"); },
-         false, {"C:\\Tools\\info.exe"}, {"C:\\Tools\\info.exe"}, false, 0},
+         [](Registry& r, const std::string&) {
+             r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\Tools\\info.exe");
+         },
+         false,
+         {"C:\\Tools\\info.exe"},
+         {"C:\\Tools\\info.exe"},
+         false,
+         0},
         {"value 1 not startable: message, value 2 not tried",
          [](Registry& r, const std::string& f) {
              r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\gone.exe");
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {"C:\\gone.exe"}, {"<folder>\\MSINFO32.EXE"}, true, 0},
+         true,
+         {"C:\\gone.exe"},
+         {"<folder>\\MSINFO32.EXE"},
+         true,
+         0},
         {"value 2 with the program in its folder",
          [](Registry& r, const std::string& f) { r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f); },
-         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE"}, false, 1},
+         true,
+         {"<folder>\\MSINFO32.EXE"},
+         {"<folder>\\MSINFO32.EXE"},
+         false,
+         1},
         {"value 2 without the program",
          [](Registry& r, const std::string& f) { r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f); },
-         false, {}, {}, true, 1},
+         false,
+         {},
+         {},
+         true,
+         1},
         {"value 1 of another type: read, empty path, value 2 not tried",
          [](Registry& r, const std::string& f) {
              r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_BINARY, Bytes("C:\\x.exe"));
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {""}, {"<folder>\\MSINFO32.EXE"}, true, 0},
+         true,
+         {""},
+         {"<folder>\\MSINFO32.EXE"},
+         true,
+         0},
         {"value 1 over 1024 bytes counts as missing",
          [&](Registry& r, const std::string& f) {
              r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", longText);
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE"}, false, 1},
+         true,
+         {"<folder>\\MSINFO32.EXE"},
+         {"<folder>\\MSINFO32.EXE"},
+         false,
+         1},
         {"value 1 of exactly 1024 bytes is read",
-         [](Registry& r, const std::string&) { r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, std::vector<uint8_t>(1024, 'y')); },
-         false, {std::string(1024, 'y')}, {std::string(1024, 'y')}, false, 0},
+         [](Registry& r, const std::string&) {
+             r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, std::vector<uint8_t>(1024, 'y'));
+         },
+         false,
+         {std::string(1024, 'y')},
+         {std::string(1024, 'y')},
+         false,
+         0},
         {"no closing zero byte keeps every byte",
-         [](Registry& r, const std::string&) { r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, Bytes("C:\\a.exe")); },
-         false, {"C:\\a.exe"}, {"C:\\a.exe"}, false, 0},
+         [](Registry& r, const std::string&) {
+             r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, Bytes("C:\\a.exe"));
+         },
+         false,
+         {"C:\\a.exe"},
+         {"C:\\a.exe"},
+         false,
+         0},
         {"two closing zero bytes lose only the last",
          [](Registry& r, const std::string&) {
              r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, Bytes(std::string("C:\\a.exe\0\0", 10)));
          },
-         false, {std::string("C:\\a.exe\0", 9)}, {std::string("C:\\a.exe\0", 9)}, false, 0},
+         false,
+         {std::string("C:\\a.exe\0", 9)},
+         {std::string("C:\\a.exe\0", 9)},
+         false,
+         0},
         {"empty data: the message at once, value 2 not tried",
          [](Registry& r, const std::string& f) {
              r.SetValue(HKEY_LOCAL_MACHINE, kKey1, "PATH", REG_SZ, {});
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {}, {"<folder>\\MSINFO32.EXE"}, true, 0},
+         true,
+         {},
+         {"<folder>\\MSINFO32.EXE"},
+         true,
+         0},
         {"empty data in value 2",
          [](Registry& r, const std::string&) { r.SetValue(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", REG_SZ, {}); },
-         true, {}, {}, true, 0},
+         true,
+         {},
+         {},
+         true,
+         0},
         {"key 1 that may not be opened for writing counts as missing",
          [](Registry& r, const std::string& f) {
              r.SetText(HKEY_LOCAL_MACHINE, kKey1, "PATH", "C:\\x.exe");
              r.SetAllowedAccess(HKEY_LOCAL_MACHINE, kKey1, KEY_READ);
              r.SetText(HKEY_LOCAL_MACHINE, kKey2, "MSINFO", f);
          },
-         true, {"<folder>\\MSINFO32.EXE"}, {"<folder>\\MSINFO32.EXE", "C:\\x.exe"}, false, 1},
+         true,
+         {"<folder>\\MSINFO32.EXE"},
+         {"<folder>\\MSINFO32.EXE", "C:\\x.exe"},
+         false,
+         1},
         {"names compare without regard to case",
          [](Registry& r, const std::string&) {
              r.SetText(HKEY_LOCAL_MACHINE, "software\\microsoft\\shared tools\\msinfo", "path", "C:\\i.exe");
          },
-         false, {"C:\\i.exe"}, {"C:\\i.exe"}, false, 0},
+         false,
+         {"C:\\i.exe"},
+         {"C:\\i.exe"},
+         false,
+         0},
         {"a value under another root is not seen",
          [](Registry& r, const std::string&) { r.SetText(HKEY_CURRENT_USER, kKey1, "PATH", "C:\\u.exe"); },
-         false, {}, {}, true, 0},
+         false,
+         {},
+         {},
+         true,
+         0},
     };
     for (const SysInfoCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 // The Board menu: the four boards with their frames and plaques, the pieces going home, the search
 // taken back.
-#include "tests/shell_fixture.h"
-
 #include <array>
+
+#include "tests/shell_fixture.h"
 
 namespace tolvane::shell_test {
 namespace {
@@ -23,10 +23,14 @@ struct BoardCase {
 };
 
 const BoardCase kBoards[] = {
-    {"6x10", &Form2::mnu6X10, 9, 5, 3540, &Form2::Image0, &Form2::Image18, 3285, 2505, 5655, 8355, &kBoard6x10},
-    {"5x12", &Form2::mnu5X12, 11, 4, 3060, &Form2::Image15, &Form2::Image19, 2805, 2505, 5175, 8835, &kBoard5x12},
-    {"4x15", &Form2::mnu4X15, 14, 3, 2340, &Form2::Image14, &Form2::Image20, 2085, 2505, 4695, 9555, &kBoard4x15},
-    {"3x20", &Form2::mnu3X20, 19, 2, 1140, &Form2::Image16, &Form2::Image21, 885, 2505, 4215, 10755, &kBoard3x20},
+    {"6x10", &Form2::mnu6X10, 9, 5, 3540, &Form2::Image0, &Form2::Image18, 3285, 2505, 5655, 8355,
+     &kBoard6x10},
+    {"5x12", &Form2::mnu5X12, 11, 4, 3060, &Form2::Image15, &Form2::Image19, 2805, 2505, 5175, 8835,
+     &kBoard5x12},
+    {"4x15", &Form2::mnu4X15, 14, 3, 2340, &Form2::Image14, &Form2::Image20, 2085, 2505, 4695, 9555,
+     &kBoard4x15},
+    {"3x20", &Form2::mnu3X20, 19, 2, 1140, &Form2::Image16, &Form2::Image21, 885, 2505, 4215, 10755,
+     &kBoard3x20},
 };
 const FrameArray kFrames[] = {&Form2::Image0, &Form2::Image15, &Form2::Image14, &Form2::Image16};
 const Plaque kPlaques[] = {&Form2::Image18, &Form2::Image19, &Form2::Image20, &Form2::Image21};
@@ -41,7 +45,8 @@ protected:
         EXPECT_EQ(w.board.BoardTop(), 2760);
         for (FrameArray frame : kFrames)
             for (tk::Image* bar : ui.*frame) EXPECT_EQ(bar->Visible(), frame == b.frame) << bar->Name();
-        for (Plaque plaque : kPlaques) EXPECT_EQ((ui.*plaque)->Visible(), plaque == b.plaque) << (ui.*plaque)->Name();
+        for (Plaque plaque : kPlaques)
+            EXPECT_EQ((ui.*plaque)->Visible(), plaque == b.plaque) << (ui.*plaque)->Name();
         const auto& bars = ui.*b.frame;
         EXPECT_EQ(bars[0]->Left(), b.barLeft);
         EXPECT_EQ(bars[0]->Top(), b.barTop);
@@ -69,7 +74,8 @@ TEST_F(BoardMenuTest, EachBoardIsFramedWithItsPlaqueAndPainted) {
         const tk::Picture shot = w.form().Snapshot();
         EXPECT_TRUE(shot.SavePng(BuildDir() + "/board-" + b.name + ".png"));
         // The band colour fills square (0, 0) away from the grid marks.
-        const int x = int((b.boardLeft + 100) / tk::kTwipsPerPixel), y = int((2760 + 100) / tk::kTwipsPerPixel);
+        const int x = int((b.boardLeft + 100) / tk::kTwipsPerPixel),
+                  y = int((2760 + 100) / tk::kTwipsPerPixel);
         const tk::Color c = b.spec->bandColor;
         const uint32_t rgb = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
         EXPECT_EQ(shot.PixelArgb(x, y) & 0xFFFFFF, rgb) << b.name;

@@ -1,11 +1,12 @@
 // The developer aids: out of the user's reach, working when called.
-#include "tests/shell_fixture.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "tests/shell_fixture.h"
 
 namespace tolvane::shell_test {
 namespace {
@@ -23,10 +24,11 @@ protected:
 };
 
 TEST_F(AidsTest, OutOfTheUsersReach) {
-    for (tk::Menu* menu : {ui.mnuArranjo, ui.mnuShowImgFromList1, ui.mnuShowImgFromList2, ui.mnuEx1, ui.mnuEx2,
-                           ui.mnuForm2, ui.mnuForm3})
+    for (tk::Menu* menu : {ui.mnuArranjo, ui.mnuShowImgFromList1, ui.mnuShowImgFromList2, ui.mnuEx1,
+                           ui.mnuEx2, ui.mnuForm2, ui.mnuForm3})
         EXPECT_FALSE(tk::testing::ChooseMenu(*menu)) << menu->Name();
-    for (tk::CommandButton* button : {ui.Command1, ui.Command3, ui.Command4}) tk::testing::ClickButton(*button);
+    for (tk::CommandButton* button : {ui.Command1, ui.Command3, ui.Command4})
+        tk::testing::ClickButton(*button);
     EXPECT_EQ(aids.BrowsePiece, 0);
     EXPECT_FALSE(ui.List1->Visible());
     EXPECT_EQ(ui.List1->ListCount(), 0);
@@ -50,9 +52,10 @@ struct BrowseCase {
 
 TEST_F(AidsTest, BrowserStepsThroughTheSixtyThreeOrientations) {
     const BrowseCase cases[] = {
-        {1, 1, 1, "( 1 , 1 )"},  {4, 1, 4, "( 1 , 4 )"},  {5, 2, 1, "( 2 , 1 )"},   {6, 3, 1, "( 3 , 1 )"},
-        {7, 3, 2, "( 3 , 2 )"},  {8, 4, 1, "( 4 , 1 )"},  {62, 12, 7, "( 12 , 7 )"}, {63, 12, 8, "( 12 , 8 )"},
-        {64, 1, 1, "( 1 , 1 )"}, {126, 12, 8, "( 12 , 8 )"}, {127, 1, 1, "( 1 , 1 )"},
+        {1, 1, 1, "( 1 , 1 )"},     {4, 1, 4, "( 1 , 4 )"},    {5, 2, 1, "( 2 , 1 )"},
+        {6, 3, 1, "( 3 , 1 )"},     {7, 3, 2, "( 3 , 2 )"},    {8, 4, 1, "( 4 , 1 )"},
+        {62, 12, 7, "( 12 , 7 )"},  {63, 12, 8, "( 12 , 8 )"}, {64, 1, 1, "( 1 , 1 )"},
+        {126, 12, 8, "( 12 , 8 )"}, {127, 1, 1, "( 1 , 1 )"},
     };
     int clicks = 0;
     for (const BrowseCase& c : cases) {
@@ -99,7 +102,8 @@ TEST_F(AidsTest, BrowserBorrowsTheSearchPictureOfPieceOne) {
     ShowResultOnly();
     ASSERT_FALSE(ui.ImAutoS[1]->GetPicture().IsEmpty());
     for (int i = 0; i < 5; ++i) ui.Command1->Click();  // piece 2, the X
-    EXPECT_TRUE(ui.ImAutoS[1]->GetPicture().SameImage(ui.ImAuto[puzzle.PieceShape[2][1].ImgNum]->GetPicture()));
+    EXPECT_TRUE(
+        ui.ImAutoS[1]->GetPicture().SameImage(ui.ImAuto[puzzle.PieceShape[2][1].ImgNum]->GetPicture()));
     w.panels.Command5_Click();
     EXPECT_TRUE(ui.ImAutoS[1]->GetPicture().IsEmpty());
 }
@@ -152,8 +156,8 @@ TEST_F(AidsTest, DumpOfThePlacementStack) {
     std::vector<std::string> expected = {"TabAuto.Last=0"};
     for (int n = 1; n <= 12; ++n) {
         expected.push_back("N=" + std::to_string(n));
-        for (const char* field : {"TabAuto.Auto(N)=False", "TabAuto.PN(N)=0", "TabAuto.PPos(N)=0", "TabAuto.Xi(N)=0",
-                                  "TabAuto.Yi(N)=0", "TabAuto.JaTest(N)=0"})
+        for (const char* field : {"TabAuto.Auto(N)=False", "TabAuto.PN(N)=0", "TabAuto.PPos(N)=0",
+                                  "TabAuto.Xi(N)=0", "TabAuto.Yi(N)=0", "TabAuto.JaTest(N)=0"})
             expected.push_back(field);
     }
     ASSERT_EQ(ui.List1->ListCount(), 85);
@@ -189,7 +193,8 @@ TEST_F(AidsTest, ArranjoWritesThirtySixLinesReplacingAnOlderFile) {
 
     ui.mnuArranjo->Click();
     const std::string text = ReadFile(path);
-    EXPECT_EQ(text.rfind("Pedra(1,1).Left: 360\r\nPedra(1,1).Top:  570\r\n\r\nPedra(2,1).Left: ", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Pedra(1,1).Left: 360\r\nPedra(1,1).Top:  570\r\n\r\nPedra(2,1).Left: ", 0), 0u)
+        << text;
     EXPECT_EQ(text, ExpectedArranjo(w.board));
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
@@ -259,9 +264,10 @@ struct ViewerCase {
 
 TEST_F(AidsTest, PictureViewersAnswers) {
     const ViewerCase cases[] = {
-        {"7", 1, 7},      {"2.5", 1, 2},   {"3.5", 1, 4},    {" 74 ", 1, 74}, {"1", 2, 1},    {"2", 2, 2},
-        {"", 1, 0},       {"abc", 1, 0},   {"12abc", 1, 0},  {"99999", 1, 0}, {"0", 1, 0},    {"-3", 1, 0},
-        {"75", 1, 0},     {"3", 2, 0},     {"0.4", 2, 0},    {"1e9", 2, 0},   {"1e999", 1, 0}, {"2.5", 2, 2},  {"+1", 2, 1},
+        {"7", 1, 7},   {"2.5", 1, 2},   {"3.5", 1, 4}, {" 74 ", 1, 74}, {"1", 2, 1},
+        {"2", 2, 2},   {"", 1, 0},      {"abc", 1, 0}, {"12abc", 1, 0}, {"99999", 1, 0},
+        {"0", 1, 0},   {"-3", 1, 0},    {"75", 1, 0},  {"3", 2, 0},     {"0.4", 2, 0},
+        {"1e9", 2, 0}, {"1e999", 1, 0}, {"2.5", 2, 2}, {"+1", 2, 1},
     };
     for (const ViewerCase& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.answer + "\" in list " + std::to_string(c.list));

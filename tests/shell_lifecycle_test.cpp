@@ -1,8 +1,8 @@
 // The main window's life: File > Exit and the close box end the program at once, whatever runs; a
 // click on the background does nothing; Help > About... shows the one About box modal.
-#include "tests/shell_fixture.h"
-
 #include <cstdlib>
+
+#include "tests/shell_fixture.h"
 
 namespace tolvane::shell_test {
 namespace {
