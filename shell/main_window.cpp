@@ -28,18 +28,18 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Show() { form().Show(); }
 
-void MainWindow::ChangeBoard(const BoardSpec& spec) {
+void MainWindow::ChangeBoard(const BoardSpec& target) {
     Form2& u = board.ui;
     tk::Image* const plaques[] = {u.Image18, u.Image19, u.Image20, u.Image21};
-    tk::Image* const own = u.*spec.plaque;
-    const bool sixByTen = &spec == &kBoard6x10;
+    tk::Image* const own = u.*target.plaque;
+    const bool sixByTen = &target == &kBoard6x10;
     auto hideOtherPlaques = [&] {
         for (tk::Image* plaque : plaques)
             if (plaque != own) plaque->SetVisible(false);
     };
 
-    board.puzzle.MaxCol = spec.maxCol;
-    board.puzzle.MaxRow = spec.maxRow;
+    board.puzzle.MaxCol = target.maxCol;
+    board.puzzle.MaxRow = target.maxRow;
     form().Cls();
     if (sixByTen) hideOtherPlaques();
     panels.Command5_Click();
@@ -47,13 +47,13 @@ void MainWindow::ChangeBoard(const BoardSpec& spec) {
     // relative to the origin at which it was marked.
     board.ArrangePieces();
     if (!sixByTen) hideOtherPlaques();
-    board.LayOutBoard(spec);
+    board.LayOutBoard(target);
     for (int k = 0; k < 4; ++k) {
         for (std::array<tk::Image*, 4> Form2::*frame :
              {&Form2::Image14, &Form2::Image0, &Form2::Image15, &Form2::Image16})
-            (u.*frame)[k]->SetVisible(frame == spec.frame);
+            (u.*frame)[k]->SetVisible(frame == target.frame);
     }
-    board.PaintBoard(spec);
+    board.PaintBoard(target);
     own->SetVisible(true);
 }
 

@@ -19,7 +19,7 @@ struct BoardCase {
     Plaque plaque;
     // Left and top of the left bar, top of the bottom bar, left of the right bar.
     float barLeft, barTop, bottomTop, rightLeft;
-    const BoardSpec* spec;
+    const BoardSpec* table;
 };
 
 const BoardCase kBoards[] = {
@@ -76,7 +76,7 @@ TEST_F(BoardMenuTest, EachBoardIsFramedWithItsPlaqueAndPainted) {
         // The band colour fills square (0, 0) away from the grid marks.
         const int x = int((b.boardLeft + 100) / tk::kTwipsPerPixel),
                   y = int((2760 + 100) / tk::kTwipsPerPixel);
-        const tk::Color c = b.spec->bandColor;
+        const tk::Color c = b.table->bandColor;
         const uint32_t rgb = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
         EXPECT_EQ(shot.PixelArgb(x, y) & 0xFFFFFF, rgb) << b.name;
     }
