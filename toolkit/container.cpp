@@ -121,6 +121,26 @@ QRect PixelRect(const Control& control) {
 
 }  // namespace
 
+QRect DirtyRect(const Control& control) {
+    if (auto* line = dynamic_cast<const Line*>(&control)) {
+        int half = std::max(line->BorderWidth(), 1) / 2 + 1;
+        return QRect(QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())))
+            .normalized()
+            .adjusted(-half, -half, half, half);
+    }
+    return PixelRect(control);
+}
+
+void RepaintLightweight(Control& control) {
+    Canvas* canvas = control.Parent().containerImpl()->canvas.data();
+    QRect now = DirtyRect(control);
+    if (canvas) {
+        canvas->update(control.impl()->painted);
+        canvas->update(now);
+    }
+    control.impl()->painted = now;
+}
+
 void Canvas::mousePressEvent(QMouseEvent* event) {
     int16_t button = ButtonOf(event->button());
     if (button == 0) return;
@@ -157,10 +177,10 @@ void PaintLightweight(QPainter& painter, Control& control);  // controls.cpp
 
 void Container::Impl::Paint(QPainter& painter, const QRect& area) {
     painter.fillRect(area, back);
-    if (!background.isNull()) painter.drawImage(0, 0, background);
-    if (!layer.isNull()) painter.drawImage(0, 0, layer);
+    if (!background.isNull()) painter.drawImage(area.topLeft(), background, area);
+    if (!layer.isNull()) painter.drawImage(area.topLeft(), layer, area);
     for (Control* control : light) {
-        if (!control->Visible()) continue;
+        if (!control->Visible() || !DirtyRect(*control).intersects(area)) continue;
         painter.save();
         PaintLightweight(painter, *control);
         painter.restore();
@@ -262,7 +282,7 @@ void Container::Impl::Add(Control* control) {
         windowed.push_back(control);
     } else {
         light.push_back(control);
-        if (canvas) canvas->update();
+        RepaintLightweight(*control);
     }
 }
 
@@ -274,8 +294,8 @@ void Container::Impl::BringToFront(Control* control) {
     order.push_back(control);
     if (control->IsWindowed()) {
         if (control->impl() && control->impl()->widget) control->impl()->widget->raise();
-    } else if (canvas) {
-        canvas->update();
+    } else {
+        RepaintLightweight(*control);
     }
 }
 

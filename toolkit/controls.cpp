@@ -115,8 +115,8 @@ void Control::SetVisible(bool visible) {
     visible_ = visible;
     if (impl_->widget) {
         impl_->widget->setVisible(visible);
-    } else if (auto* canvas = parent_.containerImpl()->canvas.data()) {
-        canvas->update();
+    } else {
+        RepaintLightweight(*this);
     }
 }
 
@@ -133,8 +133,8 @@ void Control::Changed() {
     if (impl_->widget) {
         impl_->widget->setGeometry(PixelRectOf(rect_));
         if (auto* box = dynamic_cast<PictureBox*>(this)) LayOutBox(*box);
-    } else if (auto* canvas = parent_.containerImpl()->canvas.data()) {
-        canvas->update();
+    } else {
+        RepaintLightweight(*this);
     }
 }
 

@@ -31,8 +31,14 @@ std::string FromQString(const QString& text);
 
 class Canvas;
 
+// The pixels a lightweight control paints over in its container.
+QRect DirtyRect(const Control& control);
+// Asks for a repaint of what a lightweight control covered before and covers now.
+void RepaintLightweight(Control& control);
+
 struct ControlImpl {
     QPointer<QWidget> widget;  // windowed controls only
+    QRect painted;             // lightweight controls: the pixels last asked to be painted
     ~ControlImpl() { delete widget.data(); }
 };
 
