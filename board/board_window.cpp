@@ -3,15 +3,15 @@
 namespace tolvane {
 
 // menu caption, MaxCol, MaxRow, BoardLeft, frame, plaque, band colour, mark colour
-const BoardSpec kBoard6x10{"&6 X 10", 9, 5, 3540, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
-const BoardSpec kBoard5x12{"&5 X 12", 11, 4, 3060, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
-const BoardSpec kBoard4x15{"&4 X 15", 14, 3, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
-const BoardSpec kBoard3x20{"&3 X 20", 19, 2, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
+const BoardRow kBoard6x10{"&6 X 10", 9, 5, 3540, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
+const BoardRow kBoard5x12{"&5 X 12", 11, 4, 3060, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
+const BoardRow kBoard4x15{"&4 X 15", 14, 3, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
+const BoardRow kBoard3x20{"&3 X 20", 19, 2, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
 
 namespace {
 
-float BoardWidth(const BoardSpec& board) { return float(kCellSize * (board.maxCol + 1)); }
-float BoardHeight(const BoardSpec& board) { return float(kCellSize * (board.maxRow + 1)); }
+float BoardWidth(const BoardRow& board) { return float(kCellSize * (board.maxCol + 1)); }
+float BoardHeight(const BoardRow& board) { return float(kCellSize * (board.maxRow + 1)); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void BoardWindow::FormLoad() {
     ArrangePieces();
 }
 
-void BoardWindow::LayOutBoard(const BoardSpec& board) {
+void BoardWindow::LayOutBoard(const BoardRow& board) {
     const float w = BoardWidth(board);
     const float h = BoardHeight(board);
     ui.Label13[1]->SetLeft((form().ScaleWidth() - w) / 2.0f);
@@ -58,7 +58,7 @@ void BoardWindow::LayOutBoard(const BoardSpec& board) {
     f[3]->SetTop(f[0]->Top());
 }
 
-void BoardWindow::PaintBoard(const BoardSpec& board) {
+void BoardWindow::PaintBoard(const BoardRow& board) {
     tk::Form& f = form();
     const float l = BoardLeft();
     const float t = BoardTop();

@@ -31,7 +31,7 @@ struct PieceOrientation {
 };
 
 // One row of the table of the four boards.
-struct BoardSpec {
+struct BoardRow {
     const char* menuCaption;
     int16_t maxCol, maxRow;
     float boardLeft;
@@ -40,7 +40,7 @@ struct BoardSpec {
     tk::Color bandColor;
     tk::Color markColor;
 };
-extern const BoardSpec kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
+extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
 
 class BoardWindow {
 public:
@@ -65,8 +65,8 @@ public:
 
     // Start-up: phases A to E. Installed as the form's Load handler.
     void FormLoad();
-    void LayOutBoard(const BoardSpec& board);
-    void PaintBoard(const BoardSpec& board);
+    void LayOutBoard(const BoardRow& board);
+    void PaintBoard(const BoardRow& board);
     void BuildDisplayTable();
     void ArrangePieces();
 

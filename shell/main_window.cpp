@@ -28,7 +28,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Show() { form().Show(); }
 
-void MainWindow::ChangeBoard(const BoardSpec& target) {
+void MainWindow::ChangeBoard(const BoardRow& target) {
     Form2& u = board.ui;
     tk::Image* const plaques[] = {u.Image18, u.Image19, u.Image20, u.Image21};
     tk::Image* const own = u.*target.plaque;

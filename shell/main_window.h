@@ -52,7 +52,7 @@ public:
 
 private:
     // The change of board; the 6 x 10 board hides the other plaques before the Clear operation.
-    void ChangeBoard(const BoardSpec& target);
+    void ChangeBoard(const BoardRow& target);
 };
 
 }  // namespace tolvane

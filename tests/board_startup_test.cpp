@@ -18,18 +18,18 @@ uint32_t Argb(tk::Color c) {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-const BoardSpec* const kBoards[4] = {&kBoard6x10, &kBoard5x12, &kBoard4x15, &kBoard3x20};
+const BoardRow* const kBoards[4] = {&kBoard6x10, &kBoard5x12, &kBoard4x15, &kBoard3x20};
 
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override { w.FormLoad(); }
 
     // What the Board menu does to switch boards, without the pieces.
-    void SwitchTo(const BoardSpec& board) {
+    void SwitchTo(const BoardRow& board) {
         w.puzzle.MaxCol = board.maxCol;
         w.puzzle.MaxRow = board.maxRow;
         w.form().Cls();
-        for (const BoardSpec* b : kBoards) {
+        for (const BoardRow* b : kBoards) {
             for (tk::Image* bar : w.ui.*b->frame) bar->SetVisible(b == &board);
             (w.ui.*b->plaque)->SetVisible(false);
         }
@@ -83,7 +83,7 @@ TEST_F(StartupTest, ShowingTheWindowRunsTheLoadOnce) {
 // Origin and bars of every board after LayOutBoard, and the same places when it runs again.
 TEST_F(StartupTest, LayOutBoardCentresEveryBoardInItsFrame) {
     struct Row {
-        const BoardSpec* board;
+        const BoardRow* board;
         float originLeft, sideLeft, bottomTop, rightLeft;
     };
     const Row rows[] = {
@@ -151,7 +151,7 @@ TEST_F(StartupTest, SixByTenBandCoversExactlyTheBoard) {
 // The other boards' bands reach half a line beyond the top and bottom edges: the one-pixel gaps above
 // and below the board show the band colour, the gaps at the sides do not.
 TEST_F(StartupTest, OtherBandsShowInTheGapsAboveAndBelow) {
-    for (const BoardSpec* b : {&kBoard5x12, &kBoard4x15, &kBoard3x20}) {
+    for (const BoardRow* b : {&kBoard5x12, &kBoard4x15, &kBoard3x20}) {
         SCOPED_TRACE(b->menuCaption);
         SwitchTo(*b);
         const Pixels s(w.form().Snapshot());
@@ -205,7 +205,7 @@ int CountBlobs(const Pixels& s, uint32_t color, int x0, int y0, int x1, int y1) 
 TEST_F(StartupTest, EveryBoardHasOneMarkPerInnerGridPoint) {
     const int expected[4] = {45, 44, 42, 38};
     for (int i = 0; i < 4; ++i) {
-        const BoardSpec& b = *kBoards[i];
+        const BoardRow& b = *kBoards[i];
         SCOPED_TRACE(b.menuCaption);
         if (i > 0) SwitchTo(b);
         const Pixels s(w.form().Snapshot());

@@ -18,7 +18,7 @@ using Counts3 = std::array<std::string, 3>;
 
 struct FirstPressCase {
     const char* name;
-    const BoardSpec* layout;
+    const BoardRow* layout;
     Button button;
     Counts3 counts;
 };
@@ -109,7 +109,7 @@ TEST_F(SearchFixture, ShowTrialsDrawsExactlyThePiecesOnTheStack) {
 
 struct FullCountCase {
     const char* name;
-    const BoardSpec* layout;
+    const BoardRow* layout;
     Counts3 counts;
 };
 

@@ -19,7 +19,7 @@ struct BoardCase {
     Plaque plaque;
     // Left and top of the left bar, top of the bottom bar, left of the right bar.
     float barLeft, barTop, bottomTop, rightLeft;
-    const BoardSpec* table;
+    const BoardRow* table;
 };
 
 const BoardCase kBoards[] = {
