@@ -130,6 +130,11 @@ std::string SearchPanels::EndMessageText() const {
     return "There are no more solutions\r\nwith the current fixed configuration";
 }
 
+void SearchPanels::ReportCallTrials() {
+    SetPanel(kPanelLastTrials, CountText(Seg));
+    SetPanel(kPanelTotalTrials, tk::NumberText(PanelNumber(kPanelTotalTrials) + Seg));
+}
+
 void SearchPanels::ShowEndMessage(const std::string& text) {
     tk::App::MsgBox(text, tk::App::kExclamation, "End");
 }
@@ -181,12 +186,10 @@ void SearchPanels::AutoVis() {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
         SetPanel(kPanelSolutions, CountText(NSol));
-        SetPanel(kPanelLastTrials, CountText(Seg));
-        SetPanel(kPanelTotalTrials, tk::NumberText(PanelNumber(kPanelTotalTrials) + Seg));
+        ReportCallTrials();
         break;
     case CallEnd::EndOfSearch: {
-        SetPanel(kPanelLastTrials, CountText(Seg));
-        SetPanel(kPanelTotalTrials, tk::NumberText(PanelNumber(kPanelTotalTrials) + Seg));
+        ReportCallTrials();
         const std::string text = EndMessageText();
         SetPanel(kPanelElapsed, tk::NumberText(Elapsed(2)));
         ShowEndMessage(text);
@@ -204,13 +207,11 @@ void SearchPanels::AutoInvis() {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
         SetPanel(kPanelSolutions, CountText(NSol));
-        SetPanel(kPanelLastTrials, CountText(Seg));
-        SetPanel(kPanelTotalTrials, tk::NumberText(PanelNumber(kPanelTotalTrials) + Seg));
+        ReportCallTrials();
         SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
         break;
     case CallEnd::EndOfSearch:
-        SetPanel(kPanelLastTrials, CountText(Seg));
-        SetPanel(kPanelTotalTrials, tk::NumberText(PanelNumber(kPanelTotalTrials) + Seg));
+        ReportCallTrials();
         SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
         ShowEndMessage(EndMessageText());
         break;

@@ -67,6 +67,8 @@ private:
     float Elapsed(int decimals) const;
     double PanelNumber(int panel) const;
     void SetPanel(int panel, const std::string& text);
+    // Panel 5 = this call's trials; panel 8 = the total read back from it plus this call's trials.
+    void ReportCallTrials();
     void ShowEndMessage(const std::string& text);
     std::string EndMessageText() const;
     void CloseCount();

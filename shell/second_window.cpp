@@ -38,29 +38,20 @@ void Form3::Build() {
         tk::Image& image = f.AddImage(u ? "Image1" : "Image2", m.index, m.rect);
         image.SetPicture(assets::TestWindowPiece(m.letter, m.index));
         const int16_t index = m.index;
-        if (u) {
-            Image1[index] = &image;
-            image.MouseDown = [this, index](int16_t b, int16_t s, float x, float y) {
-                Image1_MouseDown(index, b, s, x, y);
-            };
-            image.MouseMove = [this, index](int16_t b, int16_t s, float x, float y) {
-                Image1_MouseMove(index, b, s, x, y);
-            };
-            image.MouseUp = [this, index](int16_t b, int16_t s, float x, float y) {
-                Image1_MouseUp(index, b, s, x, y);
-            };
-        } else {
-            Image2[index] = &image;
-            image.MouseDown = [this, index](int16_t b, int16_t s, float x, float y) {
-                Image2_MouseDown(index, b, s, x, y);
-            };
-            image.MouseMove = [this, index](int16_t b, int16_t s, float x, float y) {
-                Image2_MouseMove(index, b, s, x, y);
-            };
-            image.MouseUp = [this, index](int16_t b, int16_t s, float x, float y) {
-                Image2_MouseUp(index, b, s, x, y);
-            };
-        }
+        (u ? Image1 : Image2)[size_t(index)] = &image;
+        using Handler = void (Form3::*)(int16_t, int16_t, int16_t, float, float);
+        const Handler down = u ? &Form3::Image1_MouseDown : &Form3::Image2_MouseDown;
+        const Handler move = u ? &Form3::Image1_MouseMove : &Form3::Image2_MouseMove;
+        const Handler up = u ? &Form3::Image1_MouseUp : &Form3::Image2_MouseUp;
+        image.MouseDown = [this, index, down](int16_t b, int16_t s, float x, float y) {
+            (this->*down)(index, b, s, x, y);
+        };
+        image.MouseMove = [this, index, move](int16_t b, int16_t s, float x, float y) {
+            (this->*move)(index, b, s, x, y);
+        };
+        image.MouseUp = [this, index, up](int16_t b, int16_t s, float x, float y) {
+            (this->*up)(index, b, s, x, y);
+        };
     }
     f.Load = [this] { Form_Load(); };
 }
