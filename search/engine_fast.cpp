@@ -211,7 +211,6 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     uint64_t avail = s.avail;
     uint32_t freeP = s.freeP;
     uint32_t nonzero = s.nonzero;
-    uint32_t autoBits = s.autoBits;
     uint32_t written = s.written;
     int last = s.last;
     int32_t seg = segRef;
@@ -277,7 +276,6 @@ choose: {
         freeP &= ~(1u << p);
         avail &= ~pieceBits_[p];
         last = d;
-        autoBits |= 1u << d;
         written |= 1u << d;
         if constexpr (kPause) {
             stop = Stop::Placed;
@@ -291,7 +289,8 @@ choose: {
     }
 
 takeBack:
-    if (last == 0 || (autoBits >> last & 1) == 0) {
+    // Entries placed during the call are search entries above entry 0; others are checked here.
+    if ((written >> last & 1) == 0 && (last == 0 || (s.autoBits >> last & 1) == 0)) {
         s.noMore = kTrue;
         stop = Stop::EndOfSearch;
         goto done;
@@ -321,7 +320,7 @@ done:
     s.avail = avail;
     s.freeP = freeP;
     s.nonzero = nonzero;
-    s.autoBits = autoBits;
+    s.autoBits |= written;
     s.written = written;
     s.last = last;
     s.lastAnchor = anchor;
