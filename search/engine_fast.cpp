@@ -35,7 +35,12 @@ FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
     for (int j = 0; j <= kPieces; ++j) {
         abovePiece_[j] = 0;
         for (int p = j + 1; p <= kPieces; ++p) abovePiece_[j] |= pieceBits_[p];
+        abovePiece_[j] |= kNone;
         piecesAbove_[j] = PiecesAbove(j);
+    }
+    for (int c = 0; c < kCandidates; ++c) {
+        keepOthers_[c] = ~pieceBits_[pieceOf_[c]];
+        keepFree_[c] = ~(1u << pieceOf_[c]);
     }
     for (int c = 0; c < 64; ++c) piecesBefore_[c] = c < kCandidates ? (1u << pieceOf_[c]) - 2u : kAllPieces;
     for (int half = 0; half < 2; ++half) {
@@ -62,11 +67,11 @@ void FastSearch::SetGeometry(int16_t maxCol, int16_t maxRow) {
     for (int a = 0; a < 64; ++a) {
         g.colOf[a] = static_cast<int16_t>(a < g.cells ? a / rows : -1);
         g.rowOf[a] = static_cast<int16_t>(a < g.cells ? a % rows : -1);
-        g.inside[a] = 0;
+        g.inside[a] = kNone;
     }
-    for (uint64_t& entry : g.blockNear) entry = 0;
-    for (auto& table : g.block) {
-        for (uint64_t& entry : table) entry = 0;
+    for (uint64_t& entry : g.openNear) entry = ~uint64_t{0};
+    for (auto& table : g.open) {
+        for (uint64_t& entry : table) entry = ~uint64_t{0};
     }
     for (int k = 0; k < kCandidates; ++k) {
         const SearchOrientation& s = canonical_.PieceShape[pieceOf_[k]][orientOf_[k]];
@@ -97,12 +102,12 @@ void FastSearch::SetGeometry(int16_t maxCol, int16_t maxRow) {
         }
         if (!inWindow) continue;
         for (uint32_t b = 0; b < 512; ++b) {
-            if ((b & rel & 0x1FEu) != 0) g.blockNear[b] |= uint64_t{1} << k;
+            if ((b & rel & 0x1FEu) != 0) g.openNear[b] &= ~(uint64_t{1} << k);
         }
         for (int group = 0; group < 2; ++group) {
             const uint32_t bits = (rel >> (9 + 8 * group)) & 0xFFu;
             for (uint32_t b = 0; b < 256; ++b) {
-                if ((b & bits) != 0) g.block[group][b] |= uint64_t{1} << k;
+                if ((b & bits) != 0) g.open[group][b] &= ~(uint64_t{1} << k);
             }
         }
     }
@@ -126,7 +131,7 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         }
     }
 
-    s.avail = 0;
+    s.avail = kNone;
     s.freeP = 0;
     s.nonzero = 0;
     for (int p = 1; p <= kPieces; ++p) {
@@ -211,86 +216,103 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     uint64_t avail = s.avail;
     uint32_t freeP = s.freeP;
     uint32_t nonzero = s.nonzero;
-    uint32_t written = s.written;
     int last = s.last;
-    int32_t seg = segRef;
-    const int cells = g.cells;
+    // The entries placed during the call are those above the lowest the stack has been in it.
+    int low = last;
+    int64_t budget = int64_t{trialCap} - segRef;  // trials left before the cap
     int anchor = s.lastAnchor;
     Stop stop;
-    uint64_t fits;
-    uint64_t cand;
-    int d;
+    uint64_t fits = 0;
+    int d = 0;
     int k;
+
+    // The first candidate the search takes at depth d (63: none), and every free piece between
+    // the depth's last exhausted piece and the chosen one's (all of them when none is chosen),
+    // which fits in none of its remaining orientations: TriedOrient back to 0, and the last of them
+    // becomes JaTest. Written out at both entries to a trial (below), so that the branch on its
+    // outcome is told apart by the processor: after a placement it asks whether the new square is
+    // a dead end, after a take-back whether the square has another candidate.
+    const auto choose = [&]() __attribute__((always_inline)) {
+        const int ja = s.jaTest[d];
+        const int first = __builtin_ctzll(fits & avail & abovePiece_[ja]);
+        const uint32_t exhausted = freeP & piecesBefore_[first] & piecesAbove_[ja];
+        if (exhausted != 0) {
+            s.jaTest[d] = static_cast<int16_t>(31 - __builtin_clz(exhausted));
+            const uint32_t reset = exhausted & nonzero;
+            if (reset != 0) {
+                nonzero &= ~reset;
+                avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
+            }
+        }
+        return first;
+    };
+
+    // A full stack has no room for another entry, whatever the board holds.
+    if (last >= kPieces) {
+        if (--budget < 0) {
+            stop = Stop::TrialCap;
+            goto done;
+        }
+        d = last + 1;
+        anchor = __builtin_ctzll(~occ);
+        fits = kNone;
+        k = choose();
+        goto takeBack;
+    }
 
     // Two entries to a trial: after a placement the square and the candidates are worked out from
     // the board; after the take-back of an entry placed during this call they are those of its
-    // placement. Both go on to the same choice, which ends in a placement or a take-back.
+    // placement. Both end in a placement or a take-back. A full board puts the first empty square
+    // on bit 63, where nothing lies inside.
 fresh:
-    if (++seg > trialCap) {
+    if (--budget < 0) {
         stop = Stop::TrialCap;
         goto done;
     }
     d = last + 1;
     anchor = __builtin_ctzll(~occ);  // bit 63 is never set
-    fits = 0;
-    if (anchor < cells && last < kPieces) {
+    {
         const uint64_t w = occ >> anchor;
-        fits = g.inside[anchor] & ~(g.blockNear[w & 0x1FF] | g.block[0][(w >> 9) & 0xFF] | g.block[1][(w >> 17) & 0xFF]);
+        fits = (g.inside[anchor] & g.openNear[w & 0x1FF]) & (g.open[0][(w >> 9) & 0xFF] & g.open[1][(w >> 17) & 0xFF]);
     }
+    k = choose();
     s.fitsAt[d] = fits;
-    goto choose;
+    if (k == 63) goto takeBack;
+    goto place;
 
 resumed:
-    if (++seg > trialCap) {
+    if (--budget < 0) {
         stop = Stop::TrialCap;
         goto done;
     }
     d = last + 1;
     anchor = s.entryAnchor[d];
     fits = s.fitsAt[d];
+    k = choose();
+    if (k == 63) goto takeBack;
 
-choose: {
-    // The first candidate the search takes here, and every free piece between the depth's last
-    // exhausted piece and the chosen one's (all of them when none is chosen), which fits in none of
-    // its remaining orientations: TriedOrient back to 0, and the last of them becomes JaTest.
-    const int ja = s.jaTest[d];
-    cand = fits & avail & abovePiece_[ja];
-    k = __builtin_ctzll(cand | uint64_t{1} << 63);  // 63: none
-    const uint32_t exhausted = freeP & piecesBefore_[k] & piecesAbove_[ja];
-    if (exhausted != 0) {
-        s.jaTest[d] = static_cast<int16_t>(31 - __builtin_clz(exhausted));
-        const uint32_t reset = exhausted & nonzero;
-        if (reset != 0) {
-            nonzero &= ~reset;
-            avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
-        }
+place:
+    s.occAt[d] = occ;
+    s.entryCand[d] = static_cast<uint8_t>(k);
+    s.entryAnchor[d] = static_cast<uint8_t>(anchor);
+    s.written |= 1u << d;
+    occ |= uint64_t{g.relMask[k]} << anchor;
+    freeP &= keepFree_[k];
+    avail &= keepOthers_[k];
+    last = d;
+    if constexpr (kPause) {
+        stop = Stop::Placed;
+        goto done;
     }
-    if (cand == 0) goto takeBack;
-}
-    {
-        const int p = pieceOf_[k];
-        s.occAt[d] = occ;
-        s.entryCand[d] = static_cast<uint8_t>(k);
-        s.entryAnchor[d] = static_cast<uint8_t>(anchor);
-        occ |= uint64_t{g.relMask[k]} << anchor;
-        freeP &= ~(1u << p);
-        avail &= ~pieceBits_[p];
-        last = d;
-        written |= 1u << d;
-        if constexpr (kPause) {
-            stop = Stop::Placed;
-            goto done;
-        }
-        if (d >= kPieces) {
-            stop = Stop::Solution;
-            goto done;
-        }
-        goto fresh;
+    if (d >= kPieces) {
+        stop = Stop::Solution;
+        goto done;
     }
+    goto fresh;
 
 takeBack:
     // Entries placed during the call are search entries above entry 0; others are checked here.
-    if ((written >> last & 1) == 0 && (last == 0 || (s.autoBits >> last & 1) == 0)) {
+    if (last <= low && (last == 0 || (s.autoBits >> last & 1) == 0)) {
         s.noMore = kTrue;
         stop = Stop::EndOfSearch;
         goto done;
@@ -307,10 +329,11 @@ takeBack:
         if constexpr (kHook) hook(hookContext, static_cast<int16_t>(p));
         s.jaTest[n + 1] = 0;
         last = n - 1;
-        if ((written >> n & 1) != 0) {
+        if (n > low) {
             occ = s.occAt[n];
             goto resumed;
         }
+        low = last;
         occ &= ~(uint64_t{g.relMask[kb]} << s.entryAnchor[n]);
         goto fresh;
     }
@@ -320,11 +343,10 @@ done:
     s.avail = avail;
     s.freeP = freeP;
     s.nonzero = nonzero;
-    s.autoBits |= written;
-    s.written = written;
+    s.autoBits |= s.written;
     s.last = last;
     s.lastAnchor = anchor;
-    segRef = seg;
+    segRef = static_cast<int32_t>(int64_t{trialCap} - budget);
     return stop;
 }
 

@@ -36,6 +36,9 @@ public:
 
 private:
     static constexpr int kCandidates = 63;
+    // Bit 63 of a candidate mask: no candidate. Held by every mask the choice ANDs together, so the
+    // first candidate is 63 exactly when none is left.
+    static constexpr uint64_t kNone = uint64_t{1} << 63;
 
     // What depends only on the board size.
     struct Geometry {
@@ -46,11 +49,13 @@ private:
         int cells = 0;
         uint64_t sentinel = 0;     // bits cells..62, always set in occ; bit 63 stays clear
         uint32_t relMask[kCandidates];  // the five squares, as bits from the anchor
-        uint64_t inside[64];       // per anchor square: the candidates that lie inside the board
-        // The candidates that the occupied squares after the anchor block: by the anchor and the
-        // next 8 squares, then by each of the following two groups of 8.
-        uint64_t blockNear[512];
-        uint64_t block[2][256];
+        // Candidate masks below all hold kNone. Per anchor square: the candidates that lie inside
+        // the board.
+        uint64_t inside[64];
+        // The candidates that the occupied squares after the anchor leave open: by the anchor and
+        // the next 8 squares, then by each of the following two groups of 8.
+        uint64_t openNear[512];
+        uint64_t open[2][256];
         int16_t colOf[64];
         int16_t rowOf[64];
     };
@@ -59,7 +64,7 @@ private:
     // candidate and anchor square and written into the table when the call returns or calls back.
     struct State {
         uint64_t occ;
-        uint64_t avail;      // candidates of free pieces after the piece's TriedOrient
+        uint64_t avail;      // candidates of free pieces after the piece's TriedOrient, and kNone
         uint32_t freeP;      // bit p: piece p free
         uint32_t nonzero;    // bit p: TriedOrient of p is not 0 (tried[p] holds it only then)
         uint32_t autoBits;   // bit i: Auto(i) true
@@ -93,7 +98,9 @@ private:
     int16_t firstCand_[kPieces + 2];      // first candidate of piece p; [13] = 63
     uint64_t pieceBits_[kPieces + 1];     // candidates of piece p
     uint64_t afterBits_[kCandidates];     // candidates of the same piece after candidate k
-    uint64_t abovePiece_[kPieces + 1];    // candidates of the pieces after piece j
+    uint64_t abovePiece_[kPieces + 1];    // candidates of the pieces after piece j, and kNone
+    uint64_t keepOthers_[kCandidates];    // all candidates but those of candidate k's piece
+    uint32_t keepFree_[kCandidates];      // all piece bits but that of candidate k's piece
     uint32_t piecesAbove_[kPieces + 1];   // bit p for the pieces after piece j
     uint32_t piecesBefore_[64];               // bit p for the pieces before candidate k's; all for 63
     uint64_t spread_[2][64];              // the candidates of pieces 1..6, 7..12 by a mask of them
