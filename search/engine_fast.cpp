@@ -171,6 +171,8 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         if ((g.inside[a] >> k & 1) == 0) return false;
         s.entryCand[i] = static_cast<uint8_t>(k);
         s.entryAnchor[i] = static_cast<uint8_t>(a);
+        s.afterAt[i] = afterBits_[k];
+        s.pieceBitAt[i] = 1u << p;
     }
     s.tab = tab;
     s.last = tab.Last;
@@ -295,6 +297,8 @@ place:
     s.occAt[d] = occ;
     s.entryCand[d] = static_cast<uint8_t>(k);
     s.entryAnchor[d] = static_cast<uint8_t>(anchor);
+    s.afterAt[d] = afterBits_[k];
+    s.pieceBitAt[d] = ~keepFree_[k];
     s.written |= 1u << d;
     occ |= uint64_t{g.relMask[k]} << anchor;
     freeP &= keepFree_[k];
@@ -321,11 +325,11 @@ takeBack:
     {
         const int n = last;
         const int kb = s.entryCand[n];
+        freeP |= s.pieceBitAt[n];
+        nonzero |= s.pieceBitAt[n];
+        avail |= s.afterAt[n];
         const int p = pieceOf_[kb];
-        freeP |= 1u << p;
-        nonzero |= 1u << p;
         s.tried[p] = orientOf_[kb];
-        avail |= afterBits_[kb];
         if constexpr (kHook) hook(hookContext, static_cast<int16_t>(p));
         s.jaTest[n + 1] = 0;
         last = n - 1;

@@ -81,6 +81,10 @@ private:
         // the same square and the same candidates.
         uint64_t occAt[kPieces + 2];
         uint64_t fitsAt[kPieces + 2];
+        // Per search entry: what its take-back gives back, ready before it is needed (the
+        // candidates of its piece after its own, and its piece's bit).
+        uint64_t afterAt[kPieces + 2];
+        uint32_t pieceBitAt[kPieces + 2];
         PlacementTable tab;  // the table as loaded
     };
 
