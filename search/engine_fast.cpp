@@ -224,20 +224,19 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     int64_t budget = int64_t{trialCap} - segRef;  // trials left before the cap
     int anchor = s.lastAnchor;
     Stop stop;
-    uint64_t fits = 0;
     int d = 0;
     int k;
 
-    // The first candidate the search takes at depth d (63: none), and every free piece between
-    // the depth's last exhausted piece and the chosen one's (all of them when none is chosen),
-    // which fits in none of its remaining orientations: TriedOrient back to 0, and the last of them
-    // becomes JaTest. Written out at both entries to a trial (below), so that the branch on its
-    // outcome is told apart by the processor: after a placement it asks whether the new square is
-    // a dead end, after a take-back whether the square has another candidate.
-    const auto choose = [&]() __attribute__((always_inline)) {
-        const int ja = s.jaTest[d];
-        const int first = __builtin_ctzll(fits & avail & abovePiece_[ja]);
-        const uint32_t exhausted = freeP & piecesBefore_[first] & piecesAbove_[ja];
+    // A trial at depth d takes the first candidate left (63: none), after ja, the depth's last
+    // exhausted piece. Every free piece between ja and the chosen one's (all of them when none is
+    // chosen) fits in none of its remaining orientations: its TriedOrient goes back to 0, and the
+    // last of them becomes JaTest. The two outcomes pass over their pieces in separate code, so
+    // that what a dead end gives back does not wait for the lookups that found it: with the branch
+    // foreseen, the next candidate at the depth above is chosen while they are still under way.
+    //
+    // After a dead end: nearly always some pieces are passed over, most of them with a TriedOrient
+    // to reset, so these branches are foreseen.
+    const auto passOverAll = [&](uint32_t exhausted) __attribute__((always_inline)) {
         if (exhausted != 0) {
             s.jaTest[d] = static_cast<int16_t>(31 - __builtin_clz(exhausted));
             const uint32_t reset = exhausted & nonzero;
@@ -246,7 +245,16 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
                 avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
             }
         }
-        return first;
+    };
+    // Before a placement the pieces passed over come and go with no pattern the processor could
+    // foresee, so without a branch: none passed over gives top 0 (bit 0 is no piece), not above
+    // ja, and an empty reset, which gives nothing back.
+    const auto passOverBefore = [&](uint32_t exhausted, int ja) __attribute__((always_inline)) {
+        const int top = 31 - __builtin_clz(exhausted | 1u);
+        s.jaTest[d] = static_cast<int16_t>(top > ja ? top : ja);
+        const uint32_t reset = exhausted & nonzero;
+        nonzero &= ~reset;
+        avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
     };
 
     // A full stack has no room for another entry, whatever the board holds.
@@ -257,15 +265,17 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
         }
         d = last + 1;
         anchor = __builtin_ctzll(~occ);
-        fits = kNone;
-        k = choose();
+        k = 63;
+        passOverAll(freeP & piecesAbove_[s.jaTest[d]]);
         goto takeBack;
     }
 
     // Two entries to a trial: after a placement the square and the candidates are worked out from
     // the board; after the take-back of an entry placed during this call they are those of its
-    // placement. Both end in a placement or a take-back. A full board puts the first empty square
-    // on bit 63, where nothing lies inside.
+    // placement. Both end in a placement or a take-back, and are written out apart so that the
+    // processor tells their branches apart: after a placement it asks whether the new square is a
+    // dead end, after a take-back whether the square has another candidate. A full board puts the
+    // first empty square on bit 63, where nothing lies inside.
 fresh:
     if (--budget < 0) {
         stop = Stop::TrialCap;
@@ -275,12 +285,17 @@ fresh:
     anchor = __builtin_ctzll(~occ);  // bit 63 is never set
     {
         const uint64_t w = occ >> anchor;
-        fits = (g.inside[anchor] & g.openNear[w & 0x1FF]) & (g.open[0][(w >> 9) & 0xFF] & g.open[1][(w >> 17) & 0xFF]);
+        const uint64_t fits = (g.inside[anchor] & g.openNear[w & 0x1FF]) & (g.open[0][(w >> 9) & 0xFF] & g.open[1][(w >> 17) & 0xFF]);
+        const int ja = s.jaTest[d];
+        k = __builtin_ctzll(fits & avail & abovePiece_[ja]);
+        if (k == 63) {
+            passOverAll(freeP & piecesAbove_[ja]);
+            goto takeBack;
+        }
+        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);
+        s.fitsAt[d] = fits;
+        goto place;
     }
-    k = choose();
-    s.fitsAt[d] = fits;
-    if (k == 63) goto takeBack;
-    goto place;
 
 resumed:
     if (--budget < 0) {
@@ -289,9 +304,15 @@ resumed:
     }
     d = last + 1;
     anchor = s.entryAnchor[d];
-    fits = s.fitsAt[d];
-    k = choose();
-    if (k == 63) goto takeBack;
+    {
+        const int ja = s.jaTest[d];
+        k = __builtin_ctzll(s.fitsAt[d] & avail & abovePiece_[ja]);
+        if (k == 63) {
+            passOverAll(freeP & piecesAbove_[ja]);
+            goto takeBack;
+        }
+        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);
+    }
 
 place:
     s.occAt[d] = occ;
