@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 
 #include "search/engine.h"
 #include "toolkit/numbers.h"
@@ -53,10 +55,16 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
 // The answer of a picture viewer as a picture number: a number alone (blanks around it allowed),
 // rounded halves to even; nothing for any other text or a number beyond the 16-bit range.
 bool PictureNumber(const std::string& answer, int16_t& number) {
-    static const std::regex kNumber(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
-    if (!std::regex_match(answer, kNumber)) return false;
+    constexpr const char* kBlanks = " \t\r\n";
+    const size_t first = answer.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return false;
+    std::string_view text(answer.data() + first, answer.find_last_not_of(kBlanks) - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);  // from_chars reads no plus sign
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
     try {
-        number = tk::ToInt16(tk::LeadingNumber(answer));
+        number = tk::ToInt16(value);
     } catch (const std::overflow_error&) {
         return false;
     }
