@@ -26,8 +26,8 @@ bool InStorage(int c, int r) { return c >= 0 && c < kBoardColumns && r >= 0 && r
 // squares; every square is tested before any is written.
 void BoardWindow::PutOnBoard(PieceOrientation& rec, int16_t piece) {
     Puzzle& pz = puzzle;
-    const float qx = float((double(rec.Left) - double(BoardLeft())) / 480.0);
-    const float qy = float((double(rec.Top) - double(BoardTop())) / 480.0);
+    const float qx = float((double(rec.Left) - double(BoardLeft())) / kCellSize);
+    const float qy = float((double(rec.Top) - double(BoardTop())) / kCellSize);
     // Far outside any board (beyond the 16-bit range of a column): not on the board.
     if (!(std::fabs(qx) < 32767.0f && std::fabs(qy) < 32767.0f)) return;
     const int16_t col = tk::FloorInt16(qx);
@@ -60,9 +60,9 @@ void BoardWindow::PutOnBoard(PieceOrientation& rec, int16_t piece) {
 void BoardWindow::TakeOffBoard(PieceOrientation& rec, int16_t piece) {
     Puzzle& pz = puzzle;
     if (Pedra[piece][1].OffBoard != kFalse) return;
-    const double qx = tk::RoundHalfEven((double(rec.Left) - double(BoardLeft())) / 480.0);
-    const double qy = tk::RoundHalfEven((double(rec.Top) - double(BoardTop())) / 480.0);
-    if (!(qx >= 0 && qx < kBoardColumns && qy >= 0 && qy < kBoardRows)) return;
+    const double qx = tk::RoundHalfEven((double(rec.Left) - double(BoardLeft())) / kCellSize);
+    const double qy = tk::RoundHalfEven((double(rec.Top) - double(BoardTop())) / kCellSize);
+    if (!(qx >= 0 && qx < kBoardColumns && qy >= 0 && qy < kBoardRows)) return;  // also NaN
     const int16_t col = tk::ToInt16(qx);
     const int16_t row = tk::ToInt16(qy);
     for (int i = 1; i <= 4; ++i)
