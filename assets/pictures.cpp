@@ -11,11 +11,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "assets/assets.h"
 #include "toolkit/qt_bridge.h"
@@ -37,15 +39,16 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kMaroon = 0xFF800000;
 constexpr QRgb kClear = 0x00000000;
 
-int Clamp255(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+// A colour channel: the nearest integer within 0..255 (halves up).
+inline int Clamp255(double v) { return int(std::clamp(v, 0.0, 255.0) + 0.5); }
 
-QRgb Mix(QRgb a, QRgb b, double t) {
+inline QRgb Mix(QRgb a, QRgb b, double t) {
     return qRgb(Clamp255(qRed(a) + (qRed(b) - qRed(a)) * t),
                 Clamp255(qGreen(a) + (qGreen(b) - qGreen(a)) * t),
                 Clamp255(qBlue(a) + (qBlue(b) - qBlue(a)) * t));
 }
 
-QRgb Scale(QRgb c, double f) {
+inline QRgb Scale(QRgb c, double f) {
     return qRgb(Clamp255(qRed(c) * f), Clamp255(qGreen(c) * f), Clamp255(qBlue(c) * f));
 }
 
@@ -75,6 +78,52 @@ double ValueNoise(double x, double y, double cell, uint32_t seed) {
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
+// ValueNoise(x * xScale, y * yScale, cell, seed) for every x below w and y below h, with the lattice
+// values and each column's and row's place between lattice points worked out once: the same values,
+// at a few operations a point.
+class NoiseField {
+public:
+    NoiseField(int w, int h, double cell, uint32_t seed, double xScale = 1.0, double yScale = 1.0)
+        : cols_(Axis(w, xScale, cell)), rows_(Axis(h, yScale, cell)) {
+        i0_ = cols_.front().i;
+        j0_ = rows_.front().i;
+        stride_ = cols_.back().i - i0_ + 2;
+        const int32_t rows = rows_.back().i - j0_ + 2;
+        lattice_.resize(size_t(stride_) * size_t(rows));
+        for (int32_t j = 0; j < rows; ++j)
+            for (int32_t i = 0; i < stride_; ++i)
+                lattice_[size_t(j * stride_ + i)] = Unit(i0_ + i, j0_ + j, seed);
+    }
+
+    double At(int x, int y) const {
+        const Step& col = cols_[size_t(x)];
+        const Step& row = rows_[size_t(y)];
+        const double* top = &lattice_[size_t((row.i - j0_) * stride_ + (col.i - i0_))];
+        const double a = top[0], b = top[1], c = top[stride_], d = top[stride_ + 1];
+        const double tx = col.t, ty = row.t;
+        return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+    }
+
+private:
+    struct Step {
+        int32_t i;  // the lattice point at or before the pixel
+        double t;   // the smoothed place between it and the next
+    };
+    static std::vector<Step> Axis(int n, double scale, double cell) {
+        std::vector<Step> steps(size_t(std::max(n, 1)));
+        for (int k = 0; k < n; ++k) {
+            const double v = k * scale / cell, f = std::floor(v);
+            double t = v - f;
+            t = t * t * (3 - 2 * t);
+            steps[size_t(k)] = {int32_t(f), t};
+        }
+        return steps;
+    }
+    std::vector<Step> cols_, rows_;
+    std::vector<double> lattice_;
+    int32_t i0_ = 0, j0_ = 0, stride_ = 0;
+};
+
 // A small generator with a fixed seed, for scattering fibres.
 class Scatter {
 public:
@@ -92,10 +141,13 @@ private:
     uint64_t state_;
 };
 
-QImage NewImage(int w, int h, QRgb fill, QImage::Format format = QImage::Format_ARGB32) {
-    QImage img(w, h, format);
+QImage NewImage(QSize size, QRgb fill, QImage::Format format = QImage::Format_ARGB32) {
+    QImage img(size, format);
     img.fill(fill);
     return img;
+}
+QImage NewImage(int w, int h, QRgb fill, QImage::Format format = QImage::Format_ARGB32) {
+    return NewImage(QSize(w, h), fill, format);
 }
 
 void Put(QImage& img, int x, int y, QRgb c) {
@@ -176,14 +228,30 @@ void PaintShape(QImage& img, int ox, int oy, const CellSet& cells, const CellLoo
 // ---------------------------------------------------------------------------------------------
 // Wood: grain along the length u, across the thickness v (v = 0 at the outer edge)
 
-QRgb WoodGrain(double u, double v, QRgb light, QRgb dark, uint32_t seed) {
-    const double wave = 2.6 * std::sin(u * 0.019 + seed * 1.7) + 0.9 * std::sin(u * 0.061 + seed * 0.3);
-    const double t = v + wave + 3.0 * ValueNoise(u, v, 40.0, seed);
-    double ring = 0.5 + 0.5 * std::sin(t * 1.35);
-    ring = ring * ring * ring;
-    const double fleck = ValueNoise(u * 0.25, v * 3.0, 1.0, seed + 7);  // fine streaks along the grain
-    return Mix(light, dark, std::clamp(0.55 * ring + 0.35 * fleck, 0.0, 1.0));
-}
+// The grain of one piece of wood for every u below length and v below depth.
+class WoodGrain {
+public:
+    WoodGrain(int length, int depth, QRgb light, QRgb dark, uint32_t seed)
+        : light_(light), dark_(dark), knots_(length, depth, 40.0, seed),
+          flecks_(length, depth, 1.0, seed + 7, 0.25, 3.0), wave_(size_t(std::max(length, 1))) {
+        // The rings wander along the length.
+        for (int u = 0; u < length; ++u)
+            wave_[size_t(u)] = 2.6 * std::sin(u * 0.019 + seed * 1.7) + 0.9 * std::sin(u * 0.061 + seed * 0.3);
+    }
+
+    QRgb At(int u, int v) const {
+        const double t = v + wave_[size_t(u)] + 3.0 * knots_.At(u, v);
+        double ring = 0.5 + 0.5 * std::sin(t * 1.35);
+        ring = ring * ring * ring;
+        const double fleck = flecks_.At(u, v);  // fine streaks along the grain
+        return Mix(light_, dark_, std::clamp(0.55 * ring + 0.35 * fleck, 0.0, 1.0));
+    }
+
+private:
+    QRgb light_, dark_;
+    NoiseField knots_, flecks_;
+    std::vector<double> wave_;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Text
@@ -221,17 +289,25 @@ void Centred(QPainter& p, const QFont& f, const QString& text, double cx, double
 // ---------------------------------------------------------------------------------------------
 // Felt and cloth
 
+constexpr QSize kFeltSize(801, 577);
+constexpr QSize kClothSize(813, 593);
+
 QImage DrawFelt() {
-    constexpr int w = 801, h = 577;
+    constexpr int w = kFeltSize.width(), h = kFeltSize.height();
     QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
     const QRgb dark = qRgb(0, 64, 0), mid = qRgb(16, 118, 20), base = qRgb(10, 92, 12);
-    for (int y = 0; y < h; ++y)
+    const NoiseField broad(w, h, 60.0, 11), fine(w, h, 17.0, 12);
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double cloud = ValueNoise(x, y, 60.0, 11) * 0.6 + ValueNoise(x, y, 17.0, 12) * 0.4;
+            const double cloud = broad.At(x, y) * 0.6 + fine.At(x, y) * 0.4;
             const double grain = Unit(x, y, 13) - 0.5;
-            img.setPixel(x, y, Scale(base, 0.86 + 0.22 * cloud + 0.10 * grain));
+            line[x] = Scale(base, 0.86 + 0.22 * cloud + 0.10 * grain);
         }
+    }
     // Short fine fibres lying along the diagonals, most of them falling to the right.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(img.bits());
+    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     Scatter rnd(20240601);
     for (int i = 0; i < w * h / 6; ++i) {
         double x = rnd.Below(w), y = rnd.Below(h);
@@ -242,15 +318,16 @@ QImage DrawFelt() {
         const double strength = 0.2 + 0.4 * (rnd.Below(100) / 100.0);
         for (int k = 0; k < len; ++k, x += dx, y += slope) {
             const int px = int(x), py = int(y);
-            if (!img.valid(px, py)) break;
-            img.setPixel(px, py, Mix(img.pixel(px, py), isDark ? dark : mid, strength));
+            if (px < 0 || px >= w || py >= h) break;
+            QRgb& pixel = pixels[py * stride + px];
+            pixel = Mix(pixel, isDark ? dark : mid, strength);
         }
     }
     return img;
 }
 
 QImage DrawCloth() {
-    constexpr int w = 813, h = 593;
+    constexpr int w = kClothSize.width(), h = kClothSize.height();
     QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
     const QRgb warp = qRgb(34, 116, 44), weft = qRgb(22, 92, 32);
     for (int y = 0; y < h; ++y)
@@ -276,12 +353,20 @@ constexpr std::array<int, 4> kBoardCols = {10, 12, 15, 20};
 constexpr std::array<int, 4> kBoardRows = {6, 5, 4, 3};
 constexpr int kBarPx = 16;
 
-QImage DrawFrameBar(int board, int member) {
-    const bool vertical = member == 0 || member == 3;
+bool IsUpright(int member) { return member == 0 || member == 3; }
+
+QSize FrameBarSize(int board, int member) {
+    const bool vertical = IsUpright(member);
     const int len = (vertical ? kBoardRows[size_t(board)] : kBoardCols[size_t(board)]) * kCellPx + 34;
-    const int w = vertical ? kBarPx : len, h = vertical ? len : kBarPx;
+    return vertical ? QSize(kBarPx, len) : QSize(len, kBarPx);
+}
+
+QImage DrawFrameBar(int board, int member) {
+    const bool vertical = IsUpright(member);
+    const QSize size = FrameBarSize(board, member);
+    const int w = size.width(), h = size.height(), len = vertical ? h : w;
     QImage img = NewImage(w, h, kClear);
-    const QRgb light = qRgb(222, 184, 135), dark = qRgb(160, 112, 62);
+    const WoodGrain wood(len, kBarPx, qRgb(222, 184, 135), qRgb(160, 112, 62), uint32_t(board * 4 + member + 1));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // u along the bar, v across it from the outer edge.
@@ -290,7 +375,7 @@ QImage DrawFrameBar(int board, int member) {
             // Mitres: the horizontal bars own the diagonal pixels, so the four bars tile the corners.
             const bool inside = vertical ? (u > v && u < len - 1 - v) : (u >= v && u <= len - 1 - v);
             if (!inside) continue;
-            QRgb c = WoodGrain(u, v, light, dark, uint32_t(board * 4 + member + 1));
+            QRgb c = wood.At(u, v);
             if (v <= 1)
                 c = Mix(c, kWhite, v == 0 ? 0.55 : 0.35);  // lighter outer edge
             else if (v == 2)
@@ -298,7 +383,7 @@ QImage DrawFrameBar(int board, int member) {
             if (v >= kBarPx - 2) c = Scale(c, v == kBarPx - 1 ? 0.55 : 0.75);  // shaded inner edge
             const bool onMitre = vertical ? (u == v + 1 || u == len - 2 - v) : (u == v || u == len - 1 - v);
             if (onMitre) c = Scale(c, 0.8);
-            img.setPixel(x, y, c);
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = c;
         }
     return img;
 }
@@ -351,16 +436,17 @@ void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
         }
 }
 
+struct PlaqueDesign {
+    int w, h, feltX, feltY;
+    QRgb stone;
+};
+constexpr std::array<PlaqueDesign, 4> kPlaqueDesigns = {{{158, 207, 24, 176, qRgb(226, 210, 172)},
+                                                        {126, 208, 24, 176, qRgb(232, 186, 186)},
+                                                        {127, 208, 10, 176, qRgb(192, 222, 188)},
+                                                        {208, 98, 296, 312, qRgb(226, 210, 172)}}};
+
 QImage DrawPlaque(int board) {
-    struct Design {
-        int w, h, feltX, feltY;
-        QRgb stone;
-    };
-    constexpr std::array<Design, 4> kDesigns = {{{158, 207, 24, 176, qRgb(226, 210, 172)},
-                                                 {126, 208, 24, 176, qRgb(232, 186, 186)},
-                                                 {127, 208, 10, 176, qRgb(192, 222, 188)},
-                                                 {208, 98, 296, 312, qRgb(226, 210, 172)}}};
-    const Design& d = kDesigns[size_t(board)];
+    const PlaqueDesign& d = kPlaqueDesigns[size_t(board)];
     QImage img = tk::ImageOf(Felt()).copy(d.feltX, d.feltY, d.w, d.h).convertToFormat(QImage::Format_RGB32);
     const QRect tablet(3, 3, d.w - 8, d.h - 8);
     PaintTablet(img, tablet, d.stone, uint32_t(50 + board));
@@ -441,9 +527,8 @@ QImage DrawPlaque(int board) {
 // ---------------------------------------------------------------------------------------------
 // Piece numbers, each drawn over the felt at its place in the top or bottom tray
 
-QImage DrawPieceNumber(int n) {
-    // Where numeral n stands in the window (px, so that the felt under it matches) and its width.
-    constexpr std::array<std::array<int, 3>, 12> kPlaces = {{{48, 6, 12},
+// Where numeral n stands in the window (px, so that the felt under it matches) and its width.
+constexpr std::array<std::array<int, 3>, 12> kNumberPlaces = {{{48, 6, 12},
                                                              {144, 6, 14},
                                                              {288, 6, 14},
                                                              {440, 6, 15},
@@ -455,8 +540,12 @@ QImage DrawPieceNumber(int n) {
                                                              {484, 448, 27},
                                                              {612, 504, 26},
                                                              {704, 504, 28}}};
-    const auto& [fx, fy, w] = kPlaces[size_t(n - 1)];
-    const int h = n == 5 ? 21 : 20;
+
+QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)][2], n == 5 ? 21 : 20); }
+
+QImage DrawPieceNumber(int n) {
+    const auto& [fx, fy, w] = kNumberPlaces[size_t(n - 1)];
+    const int h = PieceNumberSize(n).height();
     QImage img = tk::ImageOf(Felt()).copy(fx, fy, w, h).convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -554,7 +643,8 @@ QImage DrawPieceStrip(int cols, int rows, const std::vector<unsigned>& openSides
     return img;
 }
 
-QImage DrawOrientation(const std::vector<std::pair<int, int>>& cells) {
+// The cells' bounding box, in cells.
+QRect CellBounds(const std::vector<std::pair<int, int>>& cells) {
     int minC = cells.front().first, maxC = minC, minR = cells.front().second, maxR = minR;
     for (const auto& [c, r] : cells) {
         minC = std::min(minC, c);
@@ -562,12 +652,19 @@ QImage DrawOrientation(const std::vector<std::pair<int, int>>& cells) {
         minR = std::min(minR, r);
         maxR = std::max(maxR, r);
     }
+    return QRect(QPoint(minC, minR), QPoint(maxC, maxR));
+}
+
+QImage DrawOrientation(const std::vector<std::pair<int, int>>& cells) {
+    const QRect box = CellBounds(cells);
     CellSet set;
-    for (const auto& [c, r] : cells) set.insert({c - minC, r - minR});
-    QImage img = NewImage((maxC - minC + 1) * kCellPx, (maxR - minR + 1) * kCellPx, kClear);
+    for (const auto& [c, r] : cells) set.insert({c - box.left(), r - box.top()});
+    QImage img = NewImage(box.width() * kCellPx, box.height() * kCellPx, kClear);
     PaintShape(img, 0, 0, set, kSearchLook);
     return img;
 }
+
+QSize TestWindowPieceSize(char letter) { return QSize(letter == 'U' ? 64 : 96, 96); }
 
 QImage DrawTestWindowPiece(char letter, int member) {
     const CellSet u = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {1, 2}};
@@ -575,7 +672,7 @@ QImage DrawTestWindowPiece(char letter, int member) {
     const bool isU = letter == 'U';
     const QRgb fill = member <= 1 ? kYellow : member == 2 ? kCyan : qRgb(255, 150, 200);
     const CellLook look{fill, Scale(fill, 0.82), qRgb(40, 40, 40), Scale(fill, 0.55), 0};
-    QImage img = NewImage(isU ? 64 : 96, 96, kClear);
+    QImage img = NewImage(TestWindowPieceSize(letter), kClear);
     PaintShape(img, 0, 0, isU ? u : x, look);
     return img;
 }
@@ -588,17 +685,21 @@ constexpr std::array<std::array<const char*, 6>, 2> kExampleSolutions = {{
     {"FNNNIIIIIT", "FFFNNWWTTT", "LFZZWWXUUT", "LPPZWXXXUV", "LPPZZYXUUV", "LLPYYYYVVV"},
 }};
 
+constexpr QSize kExampleBoardSize(346, 220);
+
 QImage DrawExampleBoard(int i) {
-    constexpr int w = 346, h = 220, left = 13, top = 14;
+    constexpr int w = kExampleBoardSize.width(), h = kExampleBoardSize.height(), left = 13, top = 14;
     QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
     // The red-brown wooden frame: grain running along each side, mitred at the corners.
     const QRgb light = qRgb(178, 84, 52), dark = qRgb(104, 38, 22);
+    const int depth = std::min(w, h) / 2 + 1;
+    const WoodGrain across(w, depth, light, dark, 3), upright(h, depth, light, dark, 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int dl = x, dr = w - 1 - x, dt = y, db = h - 1 - y;
             const int d = std::min({dl, dr, dt, db});
             const bool horizontal = std::min(dt, db) <= std::min(dl, dr);
-            QRgb c = WoodGrain(horizontal ? x : y, d, light, dark, horizontal ? 3 : 4);
+            QRgb c = horizontal ? across.At(x, d) : upright.At(y, d);
             if (d == 0)
                 c = Scale(c, 0.6);
             else if (d <= 2)
@@ -619,13 +720,18 @@ QImage DrawExampleBoard(int i) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Caches
+// Caches: each picture is made once, and drawn only when it is first needed (a board's plaque when
+// that board is chosen, an example when it is shown).
+
+tk::Picture Deferred(QSize size, std::function<QImage()> draw) {
+    return tk::DeferredPicture(size.width(), size.height(), std::move(draw));
+}
 
 template <class Key, class Draw>
-tk::Picture Cached(std::map<Key, tk::Picture>& cache, std::mutex& m, const Key& key, Draw draw) {
+tk::Picture Cached(std::map<Key, tk::Picture>& cache, std::mutex& m, const Key& key, QSize size, Draw draw) {
     std::lock_guard<std::mutex> lock(m);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, Wrap(draw())).first;
+    if (it == cache.end()) it = cache.emplace(key, Deferred(size, std::move(draw))).first;
     return it->second;
 }
 
@@ -639,17 +745,17 @@ bool ValidCells(const std::vector<std::pair<int, int>>& cells) {
 }  // namespace
 
 tk::Picture Felt() {
-    static const tk::Picture picture = Wrap(DrawFelt());
+    static const tk::Picture picture = Deferred(kFeltSize, DrawFelt);
     return picture;
 }
 
 tk::Picture Cloth() {
-    static const tk::Picture picture = Wrap(DrawCloth());
+    static const tk::Picture picture = Deferred(kClothSize, DrawCloth);
     return picture;
 }
 
 tk::Picture Icon() {
-    static const tk::Picture picture = Wrap(DrawIcon());
+    static const tk::Picture picture = Deferred(QSize(32, 32), DrawIcon);
     return picture;
 }
 
@@ -657,21 +763,23 @@ tk::Picture FrameBar(BoardSize board, int member) {
     if (board < k6x10 || board > k3x20 || member < 0 || member > 3) return {};
     static std::map<int, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, int(board) * 4 + member, [&] { return DrawFrameBar(board, member); });
+    return Cached(cache, m, int(board) * 4 + member, FrameBarSize(board, member),
+                  [board, member] { return DrawFrameBar(board, member); });
 }
 
 tk::Picture Plaque(BoardSize board) {
     if (board < k6x10 || board > k3x20) return {};
     static std::map<int, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, int(board), [&] { return DrawPlaque(board); });
+    const PlaqueDesign& design = kPlaqueDesigns[size_t(board)];
+    return Cached(cache, m, int(board), QSize(design.w, design.h), [board] { return DrawPlaque(board); });
 }
 
 tk::Picture PieceNumber(int n) {
     if (n < 1 || n > 12) return {};
     static std::map<int, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, n, [&] { return DrawPieceNumber(n); });
+    return Cached(cache, m, n, PieceNumberSize(n), [n] { return DrawPieceNumber(n); });
 }
 
 tk::Picture PieceStrip(int cols, int rows, const std::vector<unsigned>& openSides) {
@@ -679,22 +787,22 @@ tk::Picture PieceStrip(int cols, int rows, const std::vector<unsigned>& openSide
     if (!openSides.empty() && openSides.size() != size_t(cols * rows)) return {};
     static std::map<std::tuple<int, int, std::vector<unsigned>>, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, std::make_tuple(cols, rows, openSides),
-                  [&] { return DrawPieceStrip(cols, rows, openSides); });
+    return Cached(cache, m, std::make_tuple(cols, rows, openSides), QSize(cols, rows) * kCellPx,
+                  [cols, rows, openSides] { return DrawPieceStrip(cols, rows, openSides); });
 }
 
 tk::Picture OrientationPicture(const std::vector<std::pair<int, int>>& cells) {
     if (!ValidCells(cells)) return {};
     static std::map<std::vector<std::pair<int, int>>, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, cells, [&] { return DrawOrientation(cells); });
+    return Cached(cache, m, cells, CellBounds(cells).size() * kCellPx, [cells] { return DrawOrientation(cells); });
 }
 
 tk::Picture ExampleBoard(int i) {
     if (i != 1 && i != 2) return {};
     static std::map<int, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, i, [&] { return DrawExampleBoard(i); });
+    return Cached(cache, m, i, kExampleBoardSize, [i] { return DrawExampleBoard(i); });
 }
 
 std::array<std::string, 6> ExampleSolution(int i) {
@@ -708,8 +816,8 @@ tk::Picture TestWindowPiece(char letter, int member) {
     if ((letter != 'U' && letter != 'X') || member < 0 || member > 3) return {};
     static std::map<std::pair<char, int>, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, std::make_pair(letter, member),
-                  [&] { return DrawTestWindowPiece(letter, member); });
+    return Cached(cache, m, std::make_pair(letter, member), TestWindowPieceSize(letter),
+                  [letter, member] { return DrawTestWindowPiece(letter, member); });
 }
 
 std::vector<NamedPicture> Catalogue(bool fresh) {
