@@ -159,6 +159,7 @@ void SearchPanels::AfterPlacement(void* context, int16_t piece, int16_t orientat
     auto& self = *static_cast<SearchPanels*>(context);
     self.DrawPlacement(piece, orientation, column, row);
     self.SetPanel(kPanelElapsed, tk::NumberText(self.Elapsed(3)));
+    if (self.trialsPacer_) self.trialsPacer_->Step();
 }
 
 void SearchPanels::PictureCleared(void* context, int16_t piece) {
@@ -181,7 +182,9 @@ void SearchPanels::DrawPlacements() {
 
 void SearchPanels::AutoVis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
+    trialsPacer_.emplace(board_.form());
     lastEnd_ = engine_.Call(board_.puzzle, Seg, &SearchPanels::AfterPlacement, this);
+    trialsPacer_.reset();
     switch (lastEnd_) {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;

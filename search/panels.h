@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/board_window.h"
@@ -76,6 +77,8 @@ private:
     BoardWindow& board_;
     SearchEngine engine_;
     int runDepth_ = 0;
+    // Paints the placements of a "Show Trials" call as it goes.
+    std::optional<tk::PaintPacer> trialsPacer_;
     // How the last search call of a driver ended.
     CallEnd lastEnd_ = CallEnd::TrialCap;
     // The total of trials of a count of all solutions, kept in 64 bits for panel 8; TotTri follows it,

@@ -87,6 +87,7 @@ Canvas::Canvas(Container::Impl* owner, QWidget* parent) : QWidget(parent), owner
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     owner_->Paint(painter, event->rect());
+    if (owner_->form) owner_->form->formImpl()->framePainted = true;
 }
 
 namespace {

@@ -415,7 +415,7 @@ float StatusBar::PanelWidth(int i) const {
 void StatusBar::SetPanelText(int i, const std::string& text) {
     if (i < 1 || i > PanelCount()) throw std::out_of_range("status bar panel " + std::to_string(i));
     panels_[size_t(i - 1)].Text = text;
-    if (impl_->widget) impl_->widget->repaint();
+    if (impl_->widget) impl_->widget->update();
 }
 
 // ---------------------------------------------------------------------------------------------

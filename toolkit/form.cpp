@@ -31,6 +31,12 @@ protected:
         event->ignore();
         Guarded([this] { owner_->form->Unload(); });
     }
+    // A window is painted, all its waiting regions in one go, when it takes an update request.
+    bool event(QEvent* event) override {
+        const bool done = QWidget::event(event);
+        if (event->type() == QEvent::UpdateRequest) owner_->ReportFrame();
+        return done;
+    }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
             case Qt::Key_Return:
@@ -72,6 +78,15 @@ void ApplyTabOrder(Container& container) {
 }
 
 }  // namespace
+
+void Form::FormImpl::ReportFrame() {
+    if (!framePainted) return;
+    framePainted = false;
+    if (paintObserver) {
+        auto observer = paintObserver;
+        observer();
+    }
+}
 
 void Form::FormImpl::KeyEnter() {
     QWidget* focus = window->focusWidget();
@@ -193,8 +208,37 @@ void Form::Cls() {
     cimpl_->canvas->update();
 }
 
-void Form::Refresh() { cimpl_->canvas->repaint(); }
+// Paints everything waiting to be painted in the window, at once: the update request that the
+// event loop would otherwise deliver later.
+void Form::Refresh() {
+    QWidget* window = fimpl_->window.get();
+    if (!window->isVisible()) return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
 
+// ---------------------------------------------------------------------------------------------
+namespace {
+// Seconds from then to now on the clock of seconds since midnight.
+float SecondsSince(float then, float now) {
+    constexpr float kSecondsPerDay = 86400.0f;
+    const float seconds = now - then;
+    return seconds < 0 ? seconds + kSecondsPerDay : seconds;
+}
+}  // namespace
+
+PaintPacer::PaintPacer(Form& form) : form_(form), start_(App::Clock()), lastFrame_(start_) {}
+
+void PaintPacer::Step() {
+    const float now = App::Clock();
+    if (SecondsSince(start_, now) >= kEveryStepSeconds &&
+        SecondsSince(lastFrame_, now) < 1.0f / kFramesPerSecond)
+        return;
+    lastFrame_ = now;
+    form_.Refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
 Menu& Form::AddMenu(const std::string& name, const std::string& caption) {
     menus_.push_back(std::make_unique<Menu>(*this, nullptr, name, caption));
     fimpl_->menuBar->show();

@@ -103,6 +103,11 @@ struct Form::FormImpl {
     CommandButton* defaultButton = nullptr;
     CommandButton* cancelButton = nullptr;
 
+    // Runs once after every frame painted in the window (tests count and check the frames with it).
+    std::function<void()> paintObserver;
+    bool framePainted = false;  // a canvas of the window painted since the last frame was reported
+    void ReportFrame();
+
     // The test drivers' mouse: the widget that took the press keeps the moves and the release.
     QPointer<QWidget> driverTarget;
     int driverButtons = 0;

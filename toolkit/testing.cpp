@@ -123,4 +123,8 @@ void ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void OnPaint(Form& form, std::function<void()> observer) {
+    form.formImpl()->paintObserver = std::move(observer);
+}
+
 }  // namespace tk::testing

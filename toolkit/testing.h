@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "toolkit/toolkit.h"
 
@@ -28,5 +29,10 @@ void PressEscape(Form& form);
 
 // Processes pending events.
 void ProcessEvents();
+
+// Runs observer once after every frame painted in the form's window (all that waited to be painted,
+// in one go), until replaced; an empty observer ends it. Inside it the form's controls stand as the
+// frame just painted shows them.
+void OnPaint(Form& form, std::function<void()> observer);
 
 }  // namespace tk::testing

@@ -8,6 +8,12 @@
 // go to that control, with coordinates from its top-left corner, even while it is hidden. Hit-testing
 // picks the topmost visible lightweight control under the pointer whose picture is not transparent
 // there (an image without a picture is hit anywhere in its rectangle).
+//
+// Painting: writing a property (a position, a picture, a caption, a panel text, a visibility) takes
+// effect at once, so that a read returns it, and marks what it changes; nothing is painted by the
+// write itself. A window is painted when control returns to the event loop (the end of a handler, a
+// yield, a modal box), at Refresh, and at the frames of a PaintPacer. So the screen only ever shows
+// states that a handler left whole.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +43,8 @@ constexpr int16_t kRightButton = 2;
 constexpr int16_t kMiddleButton = 4;
 
 // ---------------------------------------------------------------------------------------------
-// Picture: an immutable bitmap shared by value. The default picture is the empty one.
+// Picture: an immutable bitmap shared by value, drawn at once or when first needed (its size is known
+// from the start). The default picture is the empty one.
 class Picture {
 public:
     Picture();
@@ -245,7 +252,8 @@ public:
     };
     void AddPanel(const Panel& panel);
     int PanelCount() const;
-    // Panels are numbered from 1. A write shows at once. Out-of-range numbers throw std::out_of_range.
+    // Panels are numbered from 1. A write is read back at once and shown at the next paint.
+    // Out-of-range numbers throw std::out_of_range.
     const std::string& PanelText(int i) const;
     void SetPanelText(int i, const std::string& text);
     float PanelWidth(int i) const;
@@ -413,7 +421,7 @@ public:
     void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
     void Line(float x1, float y1, float x2, float y2);  // flat ends, in ForeColor and DrawWidth
     void Cls();       // erases the drawing; the background picture stays
-    void Refresh();   // repaints at once
+    void Refresh();   // paints at once whatever waits to be painted
 
     Menu& AddMenu(const std::string& name, const std::string& caption);
     const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
@@ -447,6 +455,25 @@ private:
     std::vector<std::unique_ptr<Menu>> menus_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::unique_ptr<FormImpl> fimpl_;
+};
+
+// Paints a form now and then while a handler changes it step by step without returning to the
+// event loop, so that the user sees the work going on without the painting holding it up: every step
+// is painted during the first 1.5 seconds after the pacer is made, then at most 30 steps a second.
+// Time goes by App::Clock.
+class PaintPacer {
+public:
+    static constexpr float kEveryStepSeconds = 1.5f;
+    static constexpr float kFramesPerSecond = 30.0f;
+
+    explicit PaintPacer(Form& form);
+    // Paints the form if the pace allows a frame now.
+    void Step();
+
+private:
+    Form& form_;
+    float start_;
+    float lastFrame_;
 };
 
 // ---------------------------------------------------------------------------------------------
