@@ -11,8 +11,6 @@
 namespace tolvane::search_test {
 namespace {
 
-using Counts3 = std::array<std::string, 3>;
-
 // ---------------------------------------------------------------------------------------------
 // One press on an empty board.
 

@@ -33,8 +33,11 @@ struct Message {
 // A stack entry as (piece, orientation, column, row).
 struct Entry {
     int16_t piece, orientation, column, row;
-    bool operator==(const Entry&) const = default;
+    auto operator<=>(const Entry&) const = default;
 };
+
+// The texts of status-bar panels 2, 5 and 8: solutions, trials of the last call, total of trials.
+using Counts3 = std::array<std::string, 3>;
 
 // The first solution of the empty 3 x 20 board.
 inline const std::array<Entry, 12> kFirst3x20 = {{{1, 1, 0, 0},
@@ -105,7 +108,7 @@ protected:
     Form2& ui() { return board.ui; }
     Puzzle& puzzle() { return board.puzzle; }
     std::string Panel(int i) { return ui().StatusBar1->PanelText(i); }
-    std::array<std::string, 3> Counts() { return {Panel(2), Panel(5), Panel(8)}; }
+    Counts3 Counts() { return {Panel(2), Panel(5), Panel(8)}; }
 
     void OpenFindNext() { ASSERT_TRUE(tk::testing::ChooseMenu(*ui().mnuFindNextSolution)); }
     void OpenFindAll() { ASSERT_TRUE(tk::testing::ChooseMenu(*ui().mnuFindAllSolutions)); }

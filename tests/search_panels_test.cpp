@@ -4,7 +4,6 @@
 namespace tolvane::search_test {
 namespace {
 
-using Counts3 = std::array<std::string, 3>;
 const Counts3 kZero = {"0", "0", "0"};
 const Counts3 kFull3x20 = {"8", "39107", "142381"};
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -48,6 +49,27 @@ protected:
 
 private:
     Form::FormImpl* owner_;
+};
+
+// A window is also painted when it is exposed (shown, or uncovered): the expose is handed on first,
+// then the frame it painted is reported.
+class ExposeWatcher : public QObject {
+public:
+    ExposeWatcher(Form::FormImpl* owner, QObject* parent) : QObject(parent), owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose || handing_) return false;
+        handing_ = true;
+        watched->event(event);
+        handing_ = false;
+        owner_->ReportFrame();
+        return true;
+    }
+
+private:
+    Form::FormImpl* owner_;
+    bool handing_ = false;
 };
 
 bool Usable(CommandButton* button, QWidget* window) {
@@ -265,6 +287,10 @@ void Form::Show() {
         fimpl_->PlaceWindow();
     }
     fimpl_->window->show();
+    if (QWindow* handle = fimpl_->window->windowHandle(); handle && !fimpl_->exposeWatched) {
+        fimpl_->exposeWatched = true;
+        handle->installEventFilter(new ExposeWatcher(fimpl_.get(), fimpl_->window.get()));
+    }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         fimpl_->window->raise();
         fimpl_->window->activateWindow();

@@ -106,6 +106,7 @@ struct Form::FormImpl {
     // Runs once after every frame painted in the window (tests count and check the frames with it).
     std::function<void()> paintObserver;
     bool framePainted = false;  // a canvas of the window painted since the last frame was reported
+    bool exposeWatched = false;
     void ReportFrame();
 
     // The test drivers' mouse: the widget that took the press keeps the moves and the release.

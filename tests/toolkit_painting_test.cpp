@@ -1,0 +1,149 @@
+// When the toolkit paints: writes mark what they change and the window is painted in one frame when
+// control returns to the event loop or at Refresh; the pacer of long handlers; pictures drawn when
+// first needed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "toolkit/qt_bridge.h"
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+namespace drive = tk::testing;
+
+tk::Picture Filled(int width, int height, QColor color) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    return tk::PictureFromImage(image);
+}
+
+// A shown form with an image, a label and a status bar, settled; frames counts what is painted after.
+class PaintingTest : public ::testing::Test {
+protected:
+    PaintingTest() : form("Form1") {
+        form.SetClientSize(7200, 4800);
+        image = &form.AddImage("Image1", -1, {300, 300, 0, 0});
+        image->SetPicture(Filled(20, 20, Qt::red));
+        label = &form.AddLabel("Label1", -1, {300, 1500, 1500, 300}, "before");
+        bar = &form.AddStatusBar("StatusBar1", {0, 4500, 7200, 300});
+        bar->AddPanel({"0", 1500, 1500, 0});
+        form.Show();
+        drive::ProcessEvents();
+        drive::OnPaint(form, [this] { ++frames; });
+    }
+    ~PaintingTest() override { drive::OnPaint(form, nullptr); }
+
+    tk::Form form;
+    tk::Image* image = nullptr;
+    tk::Label* label = nullptr;
+    tk::StatusBar* bar = nullptr;
+    int frames = 0;
+};
+
+TEST_F(PaintingTest, WritesTakeEffectAtOnceAndArePaintedTogetherAtTheNextFrame) {
+    bar->SetPanelText(1, "12");
+    image->Move(900, 900);
+    label->SetCaption("after");
+    image->SetPicture(tk::Picture());
+    EXPECT_EQ(frames, 0);  // nothing painted by the writes themselves
+    EXPECT_EQ(bar->PanelText(1), "12");
+    EXPECT_EQ(image->Left(), 900);
+    EXPECT_EQ(label->Caption(), "after");
+    EXPECT_TRUE(image->GetPicture().IsEmpty());
+
+    drive::ProcessEvents();
+    EXPECT_EQ(frames, 1);
+    drive::ProcessEvents();
+    EXPECT_EQ(frames, 1);  // nothing left to paint
+}
+
+TEST_F(PaintingTest, RefreshPaintsWhatWaitsAtOnceAndNothingElse) {
+    form.Refresh();
+    EXPECT_EQ(frames, 0);
+    bar->SetPanelText(1, "5768");
+    image->Move(600, 600);
+    form.Refresh();
+    EXPECT_EQ(frames, 1);
+    drive::ProcessEvents();
+    EXPECT_EQ(frames, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pacer: every step in the first 1.5 s, then at most 30 frames a second.
+
+struct PaceCase {
+    const char* name;
+    float start;                // the clock when the pacer is made
+    std::vector<float> steps;   // the clock at each step
+    int frames;                 // frames painted
+};
+
+class Pacing : public PaintingTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(Pacing, PaintsEveryStepAtFirstThenAtMostThirtyASecond) {
+    const PaceCase& c = GetParam();
+    float now = c.start;
+    tk::App::Services scripted;
+    scripted.clock = [&] { return now; };
+    tk::App::ScopedServices clock{scripted};
+    tk::PaintPacer pacer(form);
+    float left = 300;
+    for (float t : c.steps) {
+        now = t;
+        image->SetLeft(left += 15);  // every step changes what is shown
+        pacer.Step();
+    }
+    EXPECT_EQ(frames, c.frames);
+}
+
+std::vector<float> Every(float from, float to, float step) {
+    std::vector<float> times;
+    for (int i = 0; from + float(i) * step < to; ++i) times.push_back(from + float(i) * step);
+    return times;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, Pacing,
+    ::testing::Values(
+        PaceCase{"EveryStepInTheFirstSeconds", 100.0f, Every(100.0f, 101.49f, 0.01f), 149},
+        // From 1.5 s on, steps 10 ms apart are painted every 40 ms: four steps make one frame.
+        PaceCase{"ThirtyASecondAfter", 100.0f, Every(101.5f, 102.5f, 0.01f), 25},
+        PaceCase{"ALongPauseShowsTheNextStep", 100.0f, {100.0f, 105.0f, 105.001f, 109.0f}, 3},
+        PaceCase{"AcrossMidnight", 86399.0f, {86399.5f, 0.6f, 0.61f, 0.62f, 0.65f}, 3}),
+    [](const ::testing::TestParamInfo<PaceCase>& param) { return std::string(param.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Deferred pictures.
+
+TEST(DeferredPicture, IsDrawnOnceWhenFirstShownAndKnowsItsSizeBefore) {
+    int drawn = 0;
+    const tk::Picture picture = tk::DeferredPicture(30, 20, [&drawn] {
+        ++drawn;
+        QImage image(30, 20, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        return image;
+    });
+    tk::Form form("Form1");
+    form.SetClientSize(3000, 3000);
+    tk::Image& image = form.AddImage("Image1", -1, {150, 150, 0, 0});
+    image.SetVisible(false);
+    image.SetPicture(picture);
+    EXPECT_EQ(image.Width(), 450);  // the size, from the start
+    EXPECT_EQ(image.Height(), 300);
+    form.Show();
+    drive::ProcessEvents();
+    EXPECT_EQ(drawn, 0);  // hidden: not drawn
+
+    image.SetVisible(true);
+    drive::ProcessEvents();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(form.Snapshot().PixelArgb(15, 15), 0xFF0000FFu);
+    EXPECT_EQ(picture.PixelArgb(29, 19), 0xFF0000FFu);
+    EXPECT_EQ(drawn, 1);
+}
+
+}  // namespace
