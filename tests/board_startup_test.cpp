@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/assets.h"
 #include "board/board_window.h"
+#include "toolkit/numbers.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -235,6 +237,60 @@ TEST_F(StartupTest, PaintingTwiceDrawsTheSamePicture) {
     for (int y = 0; y < 552; ++y)
         for (int x = 0; x < 792; ++x) differing += before.at(x, y) != after.at(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// Pictures are drawn when first shown: the first screen shows the felt and every picture of every
+// image on it, wherever no control lies over it.
+TEST(StartupPicture, TheFirstScreenShowsEveryPictureOfItsShownImages) {
+    BoardWindow w;
+    w.form().Show();
+    tk::testing::ProcessEvents();
+    const Pixels shot(w.form().Snapshot());
+    const std::vector<tk::Control*> controls = w.form().Controls();  // back to front
+
+    // Twips to pixels as the toolkit rounds them.
+    auto px = [](float twips) { return int(tk::RoundHalfEven(twips / tk::kTwipsPerPixel)); };
+    auto covers = [&](const tk::Control& c, int x, int y) {
+        return x >= px(c.Left()) && y >= px(c.Top()) && x < px(c.Left() + c.Width()) &&
+               y < px(c.Top() + c.Height());
+    };
+    // Shown above the control at index i at pixel (x, y): a later lightweight control or any windowed one.
+    auto coveredAbove = [&](size_t i, int x, int y) {
+        for (size_t j = 0; j < controls.size(); ++j) {
+            const tk::Control& c = *controls[j];
+            if ((j > i || c.IsWindowed()) && c.Visible() && covers(c, x, y)) return true;
+        }
+        return false;
+    };
+
+    int images = 0;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const auto* image = dynamic_cast<const tk::Image*>(controls[i]);
+        if (!image || !image->Visible() || image->GetPicture().IsEmpty()) continue;
+        const tk::Picture& picture = image->GetPicture();
+        const int left = px(image->Left()), top = px(image->Top());
+        int checked = 0, wrong = 0;
+        for (int y = 0; y < picture.HeightPx(); y += 3) {
+            for (int x = 0; x < picture.WidthPx(); x += 3) {
+                const uint32_t expected = picture.PixelArgb(x, y);
+                if ((expected >> 24) != 0xFF || coveredAbove(i, left + x, top + y)) continue;
+                ++checked;
+                wrong += shot.at(left + x, top + y) != expected;
+            }
+        }
+        if (checked == 0) continue;  // wholly under other controls
+        ++images;
+        EXPECT_EQ(wrong, 0) << image->Name() << "(" << image->Index() << "): " << wrong << " of " << checked;
+    }
+    EXPECT_GE(images, 4 + 1 + 12 + 12);  // frame bars, plaque, numerals, at least one strip of every piece
+
+    // The felt, where nothing lies over it: the trays' corners.
+    const tk::Picture felt = assets::Felt();
+    for (auto [x, y] : {std::pair{5, 30}, std::pair{780, 120}, std::pair{400, 540}, std::pair{190, 400}}) {
+        ASSERT_FALSE(coveredAbove(0, x, y)) << x << "," << y;
+        EXPECT_EQ(shot.at(x, y), felt.PixelArgb(x, y)) << x << "," << y;
+    }
+    w.form().Hide();
 }
 
 // The start-up window as the user first sees it, for a person to look at.
