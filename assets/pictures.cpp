@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -124,6 +127,23 @@ private:
     int32_t i0_ = 0, j0_ = 0, stride_ = 0;
 };
 
+// Mix(pixel, colour, t) for many pixels and one colour and t, in whole numbers: t in 256ths, red
+// and blue side by side in one word.
+class Blend {
+public:
+    Blend(QRgb colour, double t)
+        : keep_(256 - uint32_t(t * 256 + 0.5)), redBlue_((colour & 0xFF00FF) * (256 - keep_) + 0x800080),
+          green_((colour & 0xFF00) * (256 - keep_) + 0x8000) {}
+    QRgb operator()(QRgb pixel) const {
+        const uint32_t redBlue = (((pixel & 0xFF00FF) * keep_ + redBlue_) >> 8) & 0xFF00FF;
+        const uint32_t green = (((pixel & 0xFF00) * keep_ + green_) >> 8) & 0xFF00;
+        return 0xFF000000 | redBlue | green;
+    }
+
+private:
+    uint32_t keep_, redBlue_, green_;
+};
+
 // A small generator with a fixed seed, for scattering fibres.
 class Scatter {
 public:
@@ -228,12 +248,29 @@ void PaintShape(QImage& img, int ox, int oy, const CellSet& cells, const CellLoo
 // ---------------------------------------------------------------------------------------------
 // Wood: grain along the length u, across the thickness v (v = 0 at the outer edge)
 
-// The grain of one piece of wood for every u below length and v below depth.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void ZeroUpperVectorHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's image routines (QImage::fill among them) can leave the upper halves of the wide vector
+// registers in use. Code like this, built for the baseline processor, then pays for a change of
+// vector mode at every call into the maths library: a sine costs about 140 ns instead of 8. This
+// clears them, where the processor has them.
+void ClearVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) ZeroUpperVectorHalves();
+#endif
+}
+
+// The grain of one piece of wood for every u below length and v below depth. Takes a sine a pixel:
+// make it just before the pixels are drawn (see ClearVectorState).
 class WoodGrain {
 public:
     WoodGrain(int length, int depth, QRgb light, QRgb dark, uint32_t seed)
         : light_(light), dark_(dark), knots_(length, depth, 40.0, seed),
           flecks_(length, depth, 1.0, seed + 7, 0.25, 3.0), wave_(size_t(std::max(length, 1))) {
+        ClearVectorState();
         // The rings wander along the length.
         for (int u = 0; u < length; ++u)
             wave_[size_t(u)] = 2.6 * std::sin(u * 0.019 + seed * 1.7) + 0.9 * std::sin(u * 0.061 + seed * 0.3);
@@ -266,13 +303,18 @@ QFont Face(const char* family, int px, bool bold, bool italic) {
     return f;
 }
 
-// The largest size up to `px` at which the text fits into maxW x maxH.
+// The largest size up to `px` at which the text fits into maxW x maxH. Text grows with its size, so
+// the search starts one size above where the first measure says it fits: every size tried loads a
+// font of its own.
 QFont Fit(const char* family, int px, bool bold, bool italic, const QString& text, int maxW, int maxH) {
-    for (; px > 6; --px) {
-        const QFont f = Face(family, px, bold, italic);
-        const QRect r = QFontMetrics(f).tightBoundingRect(text);
-        if (r.width() + 2 <= maxW && r.height() <= maxH) return f;
-    }
+    auto measure = [&](int size) { return QFontMetrics(Face(family, size, bold, italic)).tightBoundingRect(text); };
+    auto fits = [&](const QRect& r) { return r.width() + 2 <= maxW && r.height() <= maxH; };
+    const QRect first = measure(px);
+    if (fits(first)) return Face(family, px, bold, italic);
+    const double scale = std::min(double(maxW - 2) / std::max(first.width(), 1),
+                                  double(maxH) / std::max(first.height(), 1));
+    for (px = std::min(px - 1, int(px * scale) + 1); px > 6; --px)
+        if (fits(measure(px))) return Face(family, px, bold, italic);
     return Face(family, px, bold, italic);
 }
 
@@ -297,12 +339,18 @@ QImage DrawFelt() {
     QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
     const QRgb dark = qRgb(0, 64, 0), mid = qRgb(16, 118, 20), base = qRgb(10, 92, 12);
     const NoiseField broad(w, h, 60.0, 11), fine(w, h, 17.0, 12);
+    // Scale(base, f) in whole numbers, f in 256ths: f stays within 0.81 .. 1.13 here.
+    auto shade = [base](double f) {
+        const uint32_t k = uint32_t(f * 256 + 0.5);
+        auto channel = [k](int c) { return int((uint32_t(c) * k + 128) >> 8); };
+        return qRgb(channel(qRed(base)), channel(qGreen(base)), channel(qBlue(base)));
+    };
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const double cloud = broad.At(x, y) * 0.6 + fine.At(x, y) * 0.4;
             const double grain = Unit(x, y, 13) - 0.5;
-            line[x] = Scale(base, 0.86 + 0.22 * cloud + 0.10 * grain);
+            line[x] = shade(0.86 + 0.22 * cloud + 0.10 * grain);
         }
     }
     // Short fine fibres lying along the diagonals, most of them falling to the right.
@@ -316,11 +364,12 @@ QImage DrawFelt() {
         const double dx = rnd.Below(6) == 0 ? -1 : 1;
         const bool isDark = rnd.Below(2) == 0;
         const double strength = 0.2 + 0.4 * (rnd.Below(100) / 100.0);
+        const Blend blend(isDark ? dark : mid, strength);
         for (int k = 0; k < len; ++k, x += dx, y += slope) {
             const int px = int(x), py = int(y);
             if (px < 0 || px >= w || py >= h) break;
             QRgb& pixel = pixels[py * stride + px];
-            pixel = Mix(pixel, isDark ? dark : mid, strength);
+            pixel = blend(pixel);
         }
     }
     return img;
@@ -403,7 +452,8 @@ struct PlaqueLine {
 void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
     // Shadow on the ground, then the stone face with a raised rim: the rim's outer slope catches
     // the light at the top left, its inner slope at the bottom right.
-    QImage mask = NewImage(img.width(), img.height(), kClear);
+    const int w = img.width(), h = img.height();
+    QImage mask = NewImage(w, h, kClear);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
@@ -411,12 +461,20 @@ void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
         p.setBrush(Qt::black);
         p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
     }
-    auto coverage = [&](int x, int y) { return mask.valid(x, y) ? qAlpha(mask.pixel(x, y)) / 255.0 : 0.0; };
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
+    // How much of each pixel the tablet covers, 0..1.
+    std::vector<double> cover(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < w; ++x) cover[size_t(y * w + x)] = qAlpha(line[x]) / 255.0;
+    }
+    auto coverage = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h ? cover[size_t(y * w + x)] : 0.0; };
+    auto pixel = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(img.scanLine(y))[x]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const double shadow = coverage(x - 3, y - 3) * (1 - coverage(x, y));
-            if (shadow > 0) img.setPixel(x, y, Scale(img.pixel(x, y), 1 - 0.5 * shadow));
+            if (shadow > 0) pixel(x, y) = Scale(pixel(x, y), 1 - 0.5 * shadow);
         }
+    const NoiseField grain(w, h, 9.0, seed);
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const double a = coverage(x, y);
@@ -425,14 +483,13 @@ void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
                       db = rect.bottom() - y;
             const int d = std::min({dl, dr, dt, db});
             const bool litSide = std::min(dl, dt) <= std::min(dr, db);
-            const double texture =
-                0.9 + 0.12 * ValueNoise(x, y, 9.0, seed) + 0.06 * (Unit(x, y, seed + 1) - 0.5);
+            const double texture = 0.9 + 0.12 * grain.At(x, y) + 0.06 * (Unit(x, y, seed + 1) - 0.5);
             QRgb c = Scale(stone, texture);
             if (d < 3)
                 c = litSide ? Mix(c, kWhite, 0.45) : Scale(c, 0.6);
             else if (d < 6)
                 c = litSide ? Scale(c, 0.78) : Mix(c, kWhite, 0.35);
-            img.setPixel(x, y, Mix(img.pixel(x, y), c, a));
+            pixel(x, y) = Mix(pixel(x, y), c, a);
         }
 }
 
