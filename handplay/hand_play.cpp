@@ -48,6 +48,11 @@ HandPlay::HandPlay(BoardWindow& board, SearchPanels& panels) : board_(board), pa
     for (tk::Image* img : board_.ui.TwinImages[1]) {
         if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
     }
+    // Every piece back home, its twin hidden and the drag offset zeroed: the press is over.
+    board_.PiecesArranged = [this] {
+        heldButton_ = 0;
+        heldPiece_ = 0;
+    };
 }
 
 HandPlay::~HandPlay() {
@@ -69,6 +74,7 @@ HandPlay::~HandPlay() {
     for (tk::Image* img : board_.ui.TwinImages[1]) {
         if (img) img->Click = nullptr;
     }
+    board_.PiecesArranged = nullptr;
 }
 
 tk::Color HandPlay::MarkColor(int16_t piece) {
