@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "board/form2.h"
 #include "board/puzzle.h"
@@ -69,6 +70,9 @@ public:
     void PaintBoard(const BoardRow& board);
     void BuildDisplayTable();
     void ArrangePieces();
+    // Run at the end of ArrangePieces, once every piece rests at its start place: whoever serves a
+    // press on a piece (hand play) ends it there.
+    std::function<void()> PiecesArranged;
 
     // Piece picture procedures.
     void SetPieceVisible(PieceOrientation& rec, Flag vis);

@@ -56,6 +56,7 @@ void BoardWindow::ArrangePieces() {
     SetPieceVisible(Pedra[2][1], kTrue);
     SetPieceVisible(Pedra[3][2], kTrue);
     for (int p = 4; p <= kPieces; ++p) SetPieceVisible(Pedra[p][1], kTrue);
+    if (PiecesArranged) PiecesArranged();
 }
 
 }  // namespace tolvane

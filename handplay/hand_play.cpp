@@ -1,5 +1,7 @@
 #include "handplay/hand_play.h"
 
+#include <algorithm>
+
 #include "toolkit/numbers.h"
 
 namespace tolvane {
@@ -46,6 +48,11 @@ HandPlay::HandPlay(BoardWindow& board, SearchPanels& panels) : board_(board), pa
     for (tk::Image* img : board_.ui.TwinImages[1]) {
         if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
     }
+    // Every piece back home, its twin hidden and the drag offset zeroed: the press is over.
+    board_.PiecesArranged = [this] {
+        heldButton_ = 0;
+        heldPiece_ = 0;
+    };
 }
 
 HandPlay::~HandPlay() {
@@ -67,6 +74,7 @@ HandPlay::~HandPlay() {
     for (tk::Image* img : board_.ui.TwinImages[1]) {
         if (img) img->Click = nullptr;
     }
+    board_.PiecesArranged = nullptr;
 }
 
 tk::Color HandPlay::MarkColor(int16_t piece) {
@@ -107,6 +115,20 @@ void HandPlay::FitGrid(float x, float y) {
     }
     GridX = SnapAxis(x, dx);
     GridY = SnapAxis(y, dy);
+}
+
+bool HandPlay::WithinReach(const PieceOrientation& rec, int32_t left, int32_t top) const {
+    const double width = board_.ui.form->ScaleWidth(), height = board_.ui.form->ScaleHeight();
+    const double cell = kCellSize;
+    double inside = 0;
+    for (int k = 0; k <= 4; ++k) {
+        const double x = double(left) + cell * (k == 0 ? 0 : rec.CellDX[k]);
+        const double y = double(top) + cell * (k == 0 ? 0 : rec.CellDY[k]);
+        const double w = std::clamp(x + cell, 0.0, width) - std::clamp(x, 0.0, width);
+        const double h = std::clamp(y + cell, 0.0, height) - std::clamp(y, 0.0, height);
+        inside += w * h;
+    }
+    return 2 * inside >= 5 * cell * cell;
 }
 
 void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, float x, float y) {
@@ -179,9 +201,21 @@ void HandPlay::Release(int16_t piece, int16_t button, float x, float y) {
     const int16_t p = piece;
     const int16_t o = board_.PedraOri[p];
     if (button == tk::kLeftButton) {
+        PieceOrientation& rec = board_.Pedra[p][o];
+        PieceOrientation& twin = board_.PedraDrag[p][o];
         FitGrid(x, y);
-        board_.MovePiece(board_.Pedra[p][o], GridX, GridY);
-        board_.MovePiece(board_.PedraDrag[p][o], GridX, GridY);
+        // Where MovePiece puts the piece for the landing point.
+        const int32_t left = tk::ToInt32(double(board_.GrabDX) + double(GridX));
+        const int32_t top = tk::ToInt32(double(board_.GrabDY) + double(GridY));
+        if (WithinReach(rec, left, top)) {
+            board_.MovePiece(rec, GridX, GridY);
+            board_.MovePiece(twin, GridX, GridY);
+        } else {
+            // Back where the drag began: the piece's own record has not moved since the press.
+            twin.Left = rec.Left;
+            twin.Top = rec.Top;
+            board_.PlaceImages(twin);
+        }
         board_.PieceToFront(board_.Pedra[p][o]);
         board_.SetPieceVisible(board_.Pedra[p][o], kTrue);
         board_.SetPieceVisible(board_.PedraDrag[p][o], kFalse);

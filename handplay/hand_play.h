@@ -11,8 +11,8 @@ namespace tolvane {
 
 class HandPlay {
 public:
-    // Wires the mouse events of every piece strip, the Click of piece 1's twin and the press and move
-    // of every twin (see TwinReached).
+    // Wires the mouse events of every piece strip, the Click of piece 1's twin, the press and move
+    // of every twin (see TwinReached) and the board's PiecesArranged.
     HandPlay(BoardWindow& board, SearchPanels& panels);
     // Unwires them again, so that a window that outlives this object never calls into it.
     ~HandPlay();
@@ -32,6 +32,11 @@ public:
     // Chords: only the button that started a press is served. While it is held, presses and releases
     // of other buttons are ignored (no Clear, no turn, no mark), and a move drags only when the press
     // was a left one. So a piece is never marked twice and never turned or moved while marked.
+    // Drops: a left release lands the piece where FitGrid says, unless less than half of its area
+    // would then lie inside the window's client area; such a piece goes back where its drag began
+    // (and is marked there again if it fits, as after any release), so that none is lost from sight.
+    // Arranging the pieces (a change of board) ends the press being served: the moves and the
+    // release that follow it move, turn and mark nothing.
     // Lost releases: a press that arrives while an earlier press still counts as held, or a move that
     // goes to another piece or comes without the held button, first finishes the earlier press as a
     // release where it stands: a lifted piece lands where its twin is.
@@ -52,6 +57,9 @@ public:
     int16_t HeldPiece() const { return heldPiece_; }
 
 private:
+    // Whether at least half of the piece's area lies inside the window's client area with its
+    // reference square at (left, top), in twips.
+    bool WithinReach(const PieceOrientation& rec, int32_t left, int32_t top) const;
     void Release(int16_t piece, int16_t button, float x, float y);
     void FinishStalePress();
 

@@ -97,8 +97,9 @@ private:
 // separate folders.
 std::string FileTest(const std::string& path);
 
-// Starts the program at path directly (no shell, no arguments) and returns without waiting. Both '\'
-// and '/' separate folders. Throws std::system_error when the program cannot be started, and
+// Starts the program at path directly (no shell, no arguments) and returns without waiting; of this
+// process's descriptors, the program inherits standard input, output and error only. Both '\' and
+// '/' separate folders. Throws std::system_error when the program cannot be started, and
 // std::invalid_argument for an empty path or one holding a zero byte.
 class ProgramStarter {
 public:

@@ -203,6 +203,69 @@ TEST(HandPlayDrag, DropOutsideTheZoneLandsAtTheReleasedPointUnmarked) {
     }
 }
 
+// A drop that would leave less than half of the piece's area inside the client area (11880 x 8280)
+// puts it back where the drag began; any other drop outside the zone stays where it is released.
+TEST(HandPlayDrag, DropMostlyOutsideTheWindowGoesBackWhereTheDragBegan) {
+    struct Case {
+        const char* what;
+        int piece;          // I lying (one row of five) or L standing (four down, foot right)
+        int32_t left, top;  // where its reference corner is released
+        bool stays;
+    };
+    const Case cases[] = {
+        {"I, half over the right edge", 3, 10680, 4000, true},
+        {"I, a twip more over the right edge", 3, 10681, 4000, false},
+        {"I, half over the left edge", 3, -1200, 4000, true},
+        {"I, a twip more over the left edge", 3, -1201, 4000, false},
+        {"I, half a row above the top", 3, 1000, -240, true},
+        {"I, a twip higher", 3, 1000, -241, false},
+        {"I, half a row below the bottom", 3, 1000, 8040, true},
+        {"I, a twip lower", 3, 1000, 8041, false},
+        {"I, over the top-left corner, 0.8 x 0.75 inside", 3, -480, -120, true},
+        {"I, over the top-left corner, 0.6 x 0.75 inside", 3, -960, -120, false},
+        {"I, far beyond the window", 3, 30000, 20000, false},
+        {"L, the foot over the right edge", 4, 11400, 4000, true},
+        {"L, the long arm over the left edge: one square in five", 4, -480, 4000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        const int32_t left0 = w.Rec(c.piece).Left, top0 = w.Rec(c.piece).Top;
+        w.Drag(c.piece, c.left - left0, c.top - top0);
+        EXPECT_EQ(w.Rec(c.piece).Left, c.stays ? c.left : left0);
+        EXPECT_EQ(w.Rec(c.piece).Top, c.stays ? c.top : top0);
+        w.ExpectAtRest(c.piece);
+        EXPECT_FALSE(w.Marked(c.piece));
+        EXPECT_EQ(w.hand.HeldButton(), 0);
+    }
+}
+
+// Put back on the board, a piece that was marked there is marked again, and the search keeps it.
+TEST(HandPlayDrag, MarkedPieceDroppedOutOfTheWindowReturnsMarked) {
+    Window w;
+    w.DropAt(4, 0, 2);  // L down the left side from row 2
+    w.DropAt(3, 0, 0);  // I along the top row
+    ASSERT_TRUE(w.Marked(3));
+    w.Drag(3, 30000 - kL, -5000 - kT);
+    EXPECT_EQ(w.Rec(3).Left, kL);
+    EXPECT_EQ(w.Rec(3).Top, kT);
+    w.ExpectAtRest(3);
+    EXPECT_TRUE(w.Marked(3));
+    EXPECT_EQ(w.puzzle().PieceState[3].Free, kFalse);
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+    EXPECT_EQ(w.OnesInBoard(), 10);
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(w.puzzle().Board[c][0], 1) << c;
+
+    ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
+    tt::ClickButton(*w.board.ui.Command6);  // "Show Result Only"
+    EXPECT_EQ(w.puzzle().TabAuto.Last, 12);
+    EXPECT_EQ(w.OnesInBoard(), 60);
+    EXPECT_EQ(w.puzzle().TabAuto.Auto[1], kFalse);
+    EXPECT_EQ(w.puzzle().TabAuto.Auto[2], kFalse);
+    EXPECT_TRUE(w.board.ui.ImAutoS[3]->GetPicture().IsEmpty());  // the search did not place the I
+    EXPECT_EQ(w.Rec(3).Left, kL);
+}
+
 // Within the zone the piece lies on the grid even where it cannot be marked; the other piece keeps
 // its mark.
 TEST(HandPlayDrag, DropOverAnotherPieceOrOffTheBoardLiesOnTheGridUnmarked) {

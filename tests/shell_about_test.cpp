@@ -1,13 +1,18 @@
 // The About box: its window, its buttons and keys, and the start of System Information through the
 // registry layer, the file test and the program start.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -359,6 +364,69 @@ TEST(ProgramStart, WhatCannotBeStartedIsAnError) {
     EXPECT_THROW(starter.Start(f.path() + "/plain.txt"), std::system_error);
     EXPECT_THROW(starter.Start(""), std::invalid_argument);
     EXPECT_THROW(starter.Start(f.path() + std::string("/ok\0", 4)), std::invalid_argument);
+}
+
+// The open descriptors of this process by number, each with what it refers to.
+std::map<int, std::string> OwnDescriptors() {
+    std::map<int, std::string> fds;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error) fds[std::stoi(entry.path().filename().string())] = target.string();
+    }
+    return fds;
+}
+// The same, read from the text of "ls -l /proc/PID/fd".
+std::map<int, std::string> ListedDescriptors(const std::string& listing) {
+    std::map<int, std::string> fds;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t arrow = line.find(" -> ");
+        if (arrow == std::string::npos) continue;
+        const size_t number = line.rfind(' ', arrow - 1) + 1;
+        fds[std::stoi(line.substr(number, arrow - number))] = line.substr(arrow + 4);
+    }
+    return fds;
+}
+
+// The started program gets standard input, output and error, and none of the starter's other
+// descriptors, even those opened without close-on-exec.
+TEST(ProgramStart, TheProgramInheritsOnlyTheStandardDescriptors) {
+    TempFolder f;
+    const std::string script = f.path() + "/list", listing = f.path() + "/fds";
+    WriteFile(script,
+              "#!/bin/sh\nexec > '" + listing + ".part'\nls -l /proc/$$/fd\nmv '" + listing + ".part' '" +
+                  listing + "'\n",
+              0755);
+    const int file = open((f.path() + "/open.txt").c_str(), O_CREAT | O_WRONLY, 0644);
+    int ends[2] = {-1, -1};
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(pipe(ends), 0);
+    const std::map<int, std::string> mine = OwnDescriptors();
+    ASSERT_TRUE(mine.count(file) && mine.count(ends[0]) && mine.count(ends[1]));
+
+    ProgramStarter starter;
+    starter.Start(script);
+    const bool listed = WaitForFile(listing);
+    close(file);
+    close(ends[0]);
+    close(ends[1]);
+    ASSERT_TRUE(listed);
+    std::ifstream in(listing);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::map<int, std::string> theirs = ListedDescriptors(text);
+    ASSERT_TRUE(theirs.count(1)) << text;  // standard output, sent to the listing by the script
+    for (int fd : {0, 2}) {
+        if (!mine.count(fd)) continue;
+        EXPECT_EQ(theirs.count(fd) ? theirs.at(fd) : "(closed)", mine.at(fd)) << "descriptor " << fd;
+    }
+    // Beyond those, the shell holds nothing but its own script.
+    for (const auto& [fd, target] : theirs) {
+        if (fd > 2) {
+            EXPECT_EQ(target, std::filesystem::canonical(script).string())
+                << "descriptor " << fd << "\n" << text;
+        }
+    }
 }
 
 class AboutWindowTest : public ::testing::Test {

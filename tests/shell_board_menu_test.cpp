@@ -192,6 +192,42 @@ TEST_F(BoardMenuTest, ChangingBoardTakesBackTheSearchAndZeroesTheCounters) {
     EXPECT_TRUE(ui.StatusBar1->Visible());
 }
 
+// A board chosen from the keyboard while a piece is being dragged: the pieces go home, and the drag
+// is over; the moves and the release that follow move nothing and mark nothing.
+TEST_F(BoardMenuTest, BoardChosenDuringADragEndsTheDrag) {
+    const PieceOrientation& u = w.board.Pedra[1][1];
+    const int32_t homeLeft = u.Left, homeTop = u.Top;
+    const float x = float(homeLeft + 240), y = float(homeTop + 240);
+    const float dx = w.board.BoardLeft() - float(homeLeft), dy = w.board.BoardTop() - float(homeTop);
+    tk::testing::MousePress(w.form(), tk::kLeftButton, x, y);
+    tk::testing::MouseMove(w.form(), tk::kLeftButton, x + dx, y + dy);
+
+    ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnu5X12));
+    EXPECT_EQ(w.hand.HeldButton(), 0);
+    // Onto square (0, 0) of the new board, where the U would fit.
+    const float nx = x + 3060 - float(homeLeft), ny = y + 2760 - float(homeTop);
+    tk::testing::MouseMove(w.form(), tk::kLeftButton, nx, ny);
+    tk::testing::MouseRelease(w.form(), tk::kLeftButton, nx, ny);
+
+    EXPECT_EQ(w.board.PedraOri[1], 1);
+    EXPECT_EQ(u.Left, homeLeft);
+    EXPECT_EQ(u.Top, homeTop);
+    for (int k = 1; k <= u.NImages; ++k) {
+        EXPECT_TRUE(u.Img[k]->Visible()) << k;
+        EXPECT_FALSE(w.board.PedraDrag[1][1].Img[k]->Visible()) << k;
+        EXPECT_EQ(w.board.PedraDrag[1][1].Img[k]->Left(), u.Img[k]->Left()) << k;
+    }
+    EXPECT_EQ(u.OffBoard, kTrue);
+    EXPECT_EQ(puzzle.TabAuto.Last, 0);
+    EXPECT_EQ(OccupiedSquares(), 0);
+
+    // The next drag is an ordinary one.
+    DragPieceToSquare(1, 0, 0);
+    EXPECT_EQ(u.Left, 3060);
+    EXPECT_EQ(u.OffBoard, kFalse);
+    EXPECT_EQ(puzzle.TabAuto.Last, 1);
+}
+
 // The Board menu stays live while a count yields; the board changes and the count ends on it.
 TEST_F(BoardMenuTest, BoardChosenDuringACountEndsTheCount) {
     ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnuFindAllSolutions));

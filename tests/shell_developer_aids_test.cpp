@@ -1,12 +1,40 @@
 // The developer aids: out of the user's reach, working when called.
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/shell_fixture.h"
+
+// Every fsync of this process, while a test watches: what the descriptor referred to, and the text of
+// the watched file at that moment. Then the real fsync.
+namespace {
+struct SyncSeen {
+    std::string target;
+    std::string watchedText;
+};
+std::vector<SyncSeen>* syncsSeen = nullptr;
+std::string syncWatched;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    if (syncsSeen) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+        std::ifstream in(syncWatched, std::ios::binary);
+        syncsSeen->push_back({target.string(), std::string(std::istreambuf_iterator<char>(in), {})});
+    }
+    return real(fd);
+}
 
 namespace tolvane::shell_test {
 namespace {
@@ -208,6 +236,49 @@ TEST_F(AidsTest, ArranjoWritesThirtySixLinesReplacingAnOlderFile) {
     EXPECT_NE(ReadFile(path), text);
     // No scratch file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// The new file takes the old one's permissions, less set-user-id and set-group-id.
+TEST_F(AidsTest, ArranjoKeepsTheOldModeWithoutSetIdBits) {
+    struct Case {
+        mode_t before, after;
+    };
+    const Case cases[] = {{06755, 0755}, {04750, 0750}, {02640, 0640}, {0600, 0600}};
+    const std::string path = folder.path() + "/Arranjo.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.before);
+        std::ofstream(path) << "old";
+        ASSERT_EQ(chmod(path.c_str(), c.before), 0);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        ASSERT_EQ(st.st_mode & 07777, c.before);  // the bits did stick
+        ui.mnuArranjo->Click();
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(ReadFile(path), ExpectedArranjo(w.board));
+    }
+}
+
+// The new text is on disk before it takes the old file's place, and the folder after.
+TEST_F(AidsTest, ArranjoIsFlushedBeforeItReplacesTheOldFile) {
+    const std::string path = folder.path() + "/Arranjo.txt";
+    std::ofstream(path) << "old";
+    std::vector<SyncSeen> seen;
+    syncWatched = path;
+    syncsSeen = &seen;
+    ui.mnuArranjo->Click();
+    syncsSeen = nullptr;
+    ASSERT_EQ(ReadFile(path), ExpectedArranjo(w.board));
+
+    const std::string dir = std::filesystem::canonical(folder.path()).string();
+    const auto scratch = std::find_if(seen.begin(), seen.end(), [&](const SyncSeen& s) {
+        return std::filesystem::path(s.target).parent_path() == dir && s.target != dir + "/Arranjo.txt";
+    });
+    ASSERT_NE(scratch, seen.end()) << "the new file was never flushed";
+    EXPECT_EQ(scratch->watchedText, "old");  // still under its own name then
+    const auto folderSync = std::find_if(scratch, seen.end(), [&](const SyncSeen& s) { return s.target == dir; });
+    ASSERT_NE(folderSync, seen.end()) << "the folder was never flushed after it";
+    EXPECT_EQ(folderSync->watchedText, ExpectedArranjo(w.board));
 }
 
 TEST_F(AidsTest, ArranjoThatCannotBeWrittenChangesNothing) {
