@@ -67,6 +67,28 @@ TEST_F(FormLifeTest, AModalShowReturnsWhenTheFormIsUnloaded) {
     EXPECT_EQ(log, (std::vector<std::string>{"load", "modal", "unload", "returned"}));
 }
 
+// A form loaded anew has the focus where a fresh one has it: on the first control of the tab order
+// that can take it. Hiding and showing again keeps the focus where the user left it.
+TEST_F(FormLifeTest, AFormLoadedAnewStartsWithTheFocusOnItsFirstControl) {
+    tk::CommandButton& ok = form.AddButton("cmdOK", -1, {120, 120, 1000, 400}, "OK");
+    tk::CommandButton& info = form.AddButton("cmdSysInfo", -1, {120, 720, 1000, 400}, "&System Info...");
+    tk::CommandButton& off = form.AddButton("cmdOff", -1, {120, 1320, 1000, 400}, "Off");
+    off.SetTabIndex(0);
+    off.SetEnabled(false);  // first in the order, but it cannot take the focus
+    ok.SetTabIndex(1);
+    info.SetTabIndex(2);
+    form.Show();
+    EXPECT_EQ(drive::FocusedControl(form), &ok);
+    drive::PressTab(form);
+    ASSERT_EQ(drive::FocusedControl(form), &info);
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(drive::FocusedControl(form), &info) << "hidden and shown, not unloaded";
+    form.Unload();
+    form.Show();
+    EXPECT_EQ(drive::FocusedControl(form), &ok);
+}
+
 TEST(FormWindow, CaptionClientSizeAndControlsByName) {
     tk::Form form("Form2");
     form.SetCaption("Tolvane");

@@ -71,6 +71,20 @@ void ApplyTabOrder(Container& container) {
     }
 }
 
+// Where a fresh form has the focus: on the first control of the tab order that can take it, or
+// nowhere.
+void FocusFirstControl(QWidget* window) {
+    for (QWidget* widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(window)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (QWidget* focus = window->focusWidget()) focus->clearFocus();
+}
+
 }  // namespace
 
 void Form::FormImpl::KeyEnter() {
@@ -207,7 +221,8 @@ Timer& Form::AddTimer(const std::string&) {
 }
 
 void Form::Show() {
-    if (!loaded_) {
+    const bool loading = !loaded_;
+    if (loading) {
         loaded_ = true;
         if (Load) {
             auto load = Load;
@@ -216,6 +231,8 @@ void Form::Show() {
         if (!loaded_) return;  // the load handler unloaded it again
     }
     ApplyTabOrder(*this);
+    // A form loaded anew starts as a fresh one: the focus it had when it was unloaded is gone.
+    if (loading) FocusFirstControl(fimpl_->window.get());
     if (!fimpl_->shownOnce) {
         fimpl_->shownOnce = true;
         fimpl_->PlaceWindow();

@@ -117,6 +117,23 @@ void SendKey(Form& form, int key) {
 
 void PressEnter(Form& form) { SendKey(form, Qt::Key_Return); }
 void PressEscape(Form& form) { SendKey(form, Qt::Key_Escape); }
+void PressTab(Form& form) { SendKey(form, Qt::Key_Tab); }
+
+namespace {
+Control* HoldingWidget(const Container& container, const QWidget* widget) {
+    for (Control* control : container.Controls()) {
+        if (control->impl()->widget == widget) return control;
+        if (auto* box = dynamic_cast<PictureBox*>(control))
+            if (Control* inside = HoldingWidget(*box, widget)) return inside;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Control* FocusedControl(Form& form) {
+    QWidget* focus = form.formImpl()->window->focusWidget();
+    return focus ? HoldingWidget(form, focus) : nullptr;
+}
 
 void ProcessEvents() {
     QCoreApplication::sendPostedEvents();

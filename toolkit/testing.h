@@ -22,9 +22,12 @@ void ClickButton(CommandButton& button);
 bool ChooseMenu(Menu& menu);
 // The close box of the window.
 void CloseWindow(Form& form);
-// Enter or Esc on the form.
+// Enter, Esc or Tab on the form, sent to the control that has the focus.
 void PressEnter(Form& form);
 void PressEscape(Form& form);
+void PressTab(Form& form);
+// The windowed control that has the form's focus, or nullptr.
+Control* FocusedControl(Form& form);
 
 // Processes pending events.
 void ProcessEvents();

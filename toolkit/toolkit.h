@@ -419,7 +419,8 @@ public:
     const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
     Timer& AddTimer(const std::string& name);
 
-    // Loaded at the first Show and at the next Show after Unload; Load runs before it appears.
+    // Loaded at the first Show and at the next Show after Unload; Load runs before it appears. A form
+    // that loads starts with the focus on the first control of its tab order that can take it.
     void Show();
     void ShowModal();  // returns when the form is unloaded or hidden
     void Hide();
