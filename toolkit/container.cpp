@@ -123,10 +123,10 @@ QRect PixelRect(const Control& control) {
 
 QRect DirtyRect(const Control& control) {
     if (auto* line = dynamic_cast<const Line*>(&control)) {
-        int half = std::max(line->BorderWidth(), 1) / 2 + 1;
+        int reach = std::max(line->BorderWidth(), 1);  // the stroke lies within its width of the line
         return QRect(QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())))
             .normalized()
-            .adjusted(-half, -half, half, half);
+            .adjusted(-reach, -reach, reach, reach);
     }
     return PixelRect(control);
 }

@@ -8,6 +8,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -35,20 +36,26 @@ QString WithoutMnemonic(const QString& text) {
 }  // namespace
 
 // A line with flat ends. Level and upright lines cover exactly the pixels from the first point up
-// to (not including) the second, in a band DrawWidth pixels wide centred on the line.
-void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to) {
+// to (not including) the second, in a band of the given width: centred on the line (the extra pixel
+// of an even width above or left of it), or beginning at the line's own pixels.
+void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to, Stroke stroke) {
     width = std::max(width, 1);
+    const int before = stroke == Stroke::Centred ? width / 2 : 0;  // pixels above or left of the line
     if (from.y() == to.y()) {
         int x1 = std::min(from.x(), to.x()), x2 = std::max(from.x(), to.x());
-        painter.fillRect(QRect(x1, from.y() - width / 2, x2 - x1, width), color);
+        painter.fillRect(QRect(x1, from.y() - before, x2 - x1, width), color);
     } else if (from.x() == to.x()) {
         int y1 = std::min(from.y(), to.y()), y2 = std::max(from.y(), to.y());
-        painter.fillRect(QRect(from.x() - width / 2, y1, width, y2 - y1), color);
+        painter.fillRect(QRect(from.x() - before, y1, width, y2 - y1), color);
     } else {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
-        QPointF half(0.5, 0.5);
-        painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+        QPointF shift(0.5, 0.5);
+        if (stroke == Stroke::FromCoordinates) {  // the pen's middle moves below or right of the line
+            const bool level = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+            (level ? shift.ry() : shift.rx()) += (width - 1) / 2.0;
+        }
+        painter.drawLine(QPointF(from) + shift, QPointF(to) + shift);
     }
 }
 
@@ -81,7 +88,8 @@ void PaintLightweight(QPainter& painter, Control& control) {
         painter.drawText(inner, flags, ToQString(label->Caption()));
     } else if (auto* line = dynamic_cast<Line*>(&control)) {
         DrawFlatLine(painter, ToQColor(line->BorderColor()), line->BorderWidth(),
-                     QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())));
+                     QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())),
+                     Stroke::FromCoordinates);
     }
 }
 

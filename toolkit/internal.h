@@ -122,8 +122,14 @@ struct Menu::Impl {
     QMetaObject::Connection triggered;
 };
 
+// Where a stroke wider than one pixel lies across its line. The window's Line method centres its
+// pen on the line; a Line control, like every control, lies right of and below its coordinates: its
+// stroke covers the pixels of its coordinates and grows below a level line and right of an upright
+// one. Both cover the same pixels at a width of one.
+enum class Stroke { Centred, FromCoordinates };
 // Draws a line with flat ends onto a painter, in pixels.
-void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to);
+void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to,
+                  Stroke stroke = Stroke::Centred);
 // Runs an event handler; an error it raises is reported in a message box (on the offscreen
 // platform of the tests, on stderr) and the program goes on.
 void Guarded(const std::function<void()>& handler);

@@ -184,7 +184,8 @@ private:
     Font font_;
 };
 
-// A straight line; X1..Y2 in twips of the container. Width in pixels.
+// A straight line; X1..Y2 in twips of the container. Width in pixels: a wider line covers the pixels
+// of its coordinates and grows below a level line and right of an upright one.
 class Line : public Control {
 public:
     float X1() const { return x1_; }
@@ -411,7 +412,8 @@ public:
     void SetForeColor(Color color) { foreColor_ = color; }
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
-    void Line(float x1, float y1, float x2, float y2);  // flat ends, in ForeColor and DrawWidth
+    // Flat ends, in ForeColor and DrawWidth; the pen is centred on the line.
+    void Line(float x1, float y1, float x2, float y2);
     void Cls();       // erases the drawing; the background picture stays
     void Refresh();   // repaints at once
 
