@@ -108,6 +108,38 @@ TEST(FormWindow, CaptionClientSizeAndControlsByName) {
     EXPECT_EQ(&box.OwnerForm(), &form);
 }
 
+// A fixed border keeps the client area; a sizable one follows the user's resizing, and the drawing
+// reaches the new parts of the window.
+TEST(FormWindow, OnlyASizableBorderLetsTheUserResize) {
+    tk::Form fixed("Form2");
+    fixed.SetBorderStyle(tk::BorderStyle::FixedSingle, true, false);
+    fixed.SetClientSize(11880, 8280);
+    fixed.Show();
+    EXPECT_FALSE(drive::FrameOf(fixed).resizable);
+    EXPECT_FALSE(drive::FrameOf(fixed).maximizeButton);
+    drive::ResizeWindow(fixed, 13500, 9000);
+    EXPECT_EQ(fixed.ScaleWidth(), 11880);
+    EXPECT_EQ(fixed.Snapshot().WidthPx(), 792);
+
+    tk::Form sizable("Form3");
+    sizable.SetBorderStyle(tk::BorderStyle::Sizable, true, true);
+    sizable.SetClientSize(6930, 5310);
+    sizable.SetBackColor(tk::Rgb(0, 255, 0));
+    sizable.Show();
+    EXPECT_TRUE(drive::FrameOf(sizable).resizable);
+    EXPECT_EQ(sizable.Snapshot().WidthPx(), 462);
+    drive::ResizeWindow(sizable, 9000, 7500);
+    EXPECT_EQ(sizable.ScaleWidth(), 9000);
+    EXPECT_EQ(sizable.ScaleHeight(), 7500);
+    sizable.SetForeColor(tk::Rgb(255, 0, 0));
+    sizable.Line(8010, 6990, 8700, 6990);  // row 466
+    const tk::Picture shot = sizable.Snapshot();
+    ASSERT_EQ(shot.WidthPx(), 600);
+    ASSERT_EQ(shot.HeightPx(), 500);
+    EXPECT_EQ(shot.PixelArgb(560, 466), 0xFFFF0000u);
+    EXPECT_EQ(shot.PixelArgb(560, 480), 0xFF00FF00u);
+}
+
 class MenuTest : public ::testing::Test {
 protected:
     MenuTest() : form("Form2") {

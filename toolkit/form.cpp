@@ -31,6 +31,10 @@ protected:
         event->ignore();
         Guarded([this] { owner_->form->Unload(); });
     }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        owner_->ClientResized();
+    }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
             case Qt::Key_Return:
@@ -110,8 +114,37 @@ void Form::FormImpl::ApplyFlags() {
     if (visible) window->show();
 }
 
+void Form::FormImpl::ApplySize() {
+    QWidget* canvas = form->cimpl_->canvas;
+    const QSize client(Px(form->clientWidth_), Px(form->clientHeight_));
+    if (border != BorderStyle::Sizable) {
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        canvas->setFixedSize(client);
+        return;
+    }
+    window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    canvas->setMinimumSize(0, 0);
+    canvas->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    canvas->resize(client);
+    const int menu = menuBar->isVisibleTo(window.get()) ? menuBar->sizeHint().height() : 0;
+    window->resize(client.width(), client.height() + menu);
+}
+
+// The scale follows the client area when the user resizes the window.
+void Form::FormImpl::ClientResized() {
+    const QSize size = form->cimpl_->canvas->size();
+    if (size.width() == Px(form->clientWidth_) && size.height() == Px(form->clientHeight_)) return;
+    form->clientWidth_ = float(size.width() * kTwipsPerPixel);
+    form->clientHeight_ = float(size.height() * kTwipsPerPixel);
+    form->cimpl_->ResizeLayer(size.width(), size.height());
+}
+
 void Form::FormImpl::PlaceWindow() {
-    window->adjustSize();
+    if (border == BorderStyle::Sizable) {
+        ApplySize();  // the menu bar may have come after the size
+    } else {
+        window->adjustSize();
+    }
     if (start == StartPosition::CenterScreen) {
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
@@ -135,7 +168,6 @@ Form::Form(const std::string& name) : name_(name), fimpl_(std::make_unique<FormI
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     fimpl_->menuBar = new QMenuBar(window);
     fimpl_->menuBar->setNativeMenuBar(false);
     fimpl_->menuBar->hide();
@@ -164,7 +196,7 @@ void Form::SetCaption(const std::string& caption) {
 void Form::SetClientSize(float width, float height) {
     clientWidth_ = width;
     clientHeight_ = height;
-    cimpl_->canvas->setFixedSize(Px(width), Px(height));
+    fimpl_->ApplySize();
     cimpl_->ResizeLayer(Px(width), Px(height));
 }
 
@@ -173,6 +205,7 @@ void Form::SetBorderStyle(BorderStyle style, bool minButton, bool maxButton) {
     fimpl_->minButton = minButton;
     fimpl_->maxButton = maxButton;
     fimpl_->ApplyFlags();
+    fimpl_->ApplySize();
 }
 
 void Form::SetStartPosition(StartPosition position, float left, float top) {

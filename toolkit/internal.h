@@ -108,6 +108,10 @@ struct Form::FormImpl {
     int driverButtons = 0;
 
     void ApplyFlags();
+    // A fixed border holds the client area at its size; a sizable one starts there and follows the
+    // user's resizing.
+    void ApplySize();
+    void ClientResized();
     void PlaceWindow();
     void KeyEnter();
     void KeyEscape();

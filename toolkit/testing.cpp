@@ -104,6 +104,21 @@ void CloseWindow(Form& form) {
     QApplication::sendEvent(form.formImpl()->window.get(), &event);
 }
 
+void ResizeWindow(Form& form, float width, float height) {
+    QWidget* window = form.formImpl()->window.get();
+    QWidget* canvas = form.containerImpl()->canvas;
+    const QSize frame = window->size() - canvas->size();
+    window->resize(frame + QSize(Px(width), Px(height)));
+    ProcessEvents();
+}
+
+WindowFrame FrameOf(Form& form) {
+    QWidget* window = form.formImpl()->window.get();
+    const Qt::WindowFlags flags = window->windowFlags();
+    return {window->minimumSize() != window->maximumSize(), bool(flags & Qt::WindowMinimizeButtonHint),
+            bool(flags & Qt::WindowMaximizeButtonHint)};
+}
+
 namespace {
 void SendKey(Form& form, int key) {
     QWidget* window = form.formImpl()->window.get();

@@ -22,6 +22,16 @@ void ClickButton(CommandButton& button);
 bool ChooseMenu(Menu& menu);
 // The close box of the window.
 void CloseWindow(Form& form);
+// The user drags the window's border until the client area is width x height twips, as far as the
+// window lets itself be resized.
+void ResizeWindow(Form& form, float width, float height);
+// What the window's frame offers the user.
+struct WindowFrame {
+    bool resizable;
+    bool minimizeButton;
+    bool maximizeButton;
+};
+WindowFrame FrameOf(Form& form);
 // Enter, Esc or Tab on the form, sent to the control that has the focus.
 void PressEnter(Form& form);
 void PressEscape(Form& form);

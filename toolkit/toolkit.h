@@ -398,7 +398,9 @@ public:
     const std::string& Name() const { return name_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    void SetClientSize(float width, float height);  // twips
+    // In twips. A fixed border keeps the client area at this size; a sizable one (the default) starts
+    // at it, the user may resize the window, and ScaleWidth and ScaleHeight follow.
+    void SetClientSize(float width, float height);
     float ScaleWidth() const { return clientWidth_; }
     float ScaleHeight() const { return clientHeight_; }
     void SetBorderStyle(BorderStyle style, bool minButton, bool maxButton);
