@@ -468,6 +468,25 @@ TEST_F(LayoutTest, MenuTreeAndUnavailableEntries) {
     }
 }
 
+// Alt and the access key of a greyed title highlights nothing; the available titles answer theirs.
+TEST_F(LayoutTest, GreyedMenuTitlesTakeNoKeyboardHighlight) {
+    tk::Form& f = *ui.form;
+    f.Show();
+    for (char key : {'v', 'e', 'w'}) {
+        tk::testing::PressAltKey(f, key);
+        EXPECT_EQ(tk::testing::HighlightedMenu(f), nullptr) << "Alt+" << key;
+    }
+    const std::pair<char, tk::Menu*> open[] = {{'f', ui.mnuFile}, {'b', ui.mnuBoard}, {'h', ui.mnuHelp}};
+    for (const auto& [key, menu] : open) {
+        tk::testing::PressAltKey(f, key);
+        EXPECT_EQ(tk::testing::HighlightedMenu(f), menu) << "Alt+" << key;
+        tk::testing::PressEscape(f);
+        tk::testing::PressEscape(f);
+        EXPECT_EQ(tk::testing::HighlightedMenu(f), nullptr);
+    }
+    f.Hide();
+}
+
 // Back to front: tray lines, cell markers, frames, plaques, numerals, the empty picture holders, the
 // search pictures, the pieces, the drag twins; every windowed control above them all.
 TEST_F(LayoutTest, StackingOrderKeepsThePiecesOnTop) {

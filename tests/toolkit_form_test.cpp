@@ -175,6 +175,30 @@ TEST_F(MenuTest, OnlyEntriesWhoseWholePathIsAvailableCanBeChosen) {
     EXPECT_EQ(chosen.size(), 2u);
 }
 
+// The access key of an unavailable title highlights nothing, with Alt or in the menu bar's keyboard
+// mode; an available title is highlighted and opens.
+TEST_F(MenuTest, AnUnavailableTitleTakesNoKeyboardHighlight) {
+    tk::Menu* view = form.Menus()[1].get();
+    tk::Menu* help = form.Menus()[2].get();
+    form.Show();
+    drive::PressAltKey(form, 'v');
+    EXPECT_EQ(drive::HighlightedMenu(form), nullptr);
+    drive::PressAltKey(form, 'h');
+    EXPECT_EQ(drive::HighlightedMenu(form), help);
+    drive::PressEscape(form);  // the menu closes, its title stays highlighted
+    ASSERT_EQ(drive::HighlightedMenu(form), help);
+    drive::PressLetter(form, 'v');
+    EXPECT_EQ(drive::HighlightedMenu(form), help);
+    drive::PressEscape(form);
+    EXPECT_EQ(drive::HighlightedMenu(form), nullptr);
+    view->SetEnabled(true);
+    drive::PressAltKey(form, 'v');
+    EXPECT_EQ(drive::HighlightedMenu(form), view) << "available again";
+    drive::PressEscape(form);
+    drive::PressEscape(form);
+    EXPECT_EQ(drive::HighlightedMenu(form), nullptr);
+}
+
 TEST_F(MenuTest, EntriesKeepTheirTreeAndCaptions) {
     ASSERT_EQ(form.Menus().size(), 3u);
     EXPECT_EQ(form.Menus()[0]->Caption(), "&File");

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,6 +47,41 @@ protected:
 
 private:
     Form::FormImpl* owner_;
+};
+
+// A menu bar whose unavailable titles take no keyboard highlight: their access keys, with Alt or in
+// the bar's keyboard mode, are swallowed. The arrow keys already pass over them.
+class MenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut &&
+            OnlyUnavailableAnswer(static_cast<QShortcutEvent*>(event)->key()))
+            return true;
+        return QMenuBar::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & ~Qt::AltModifier) == Qt::NoModifier && event->text().size() == 1 &&
+            OnlyUnavailableAnswer(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(event->key()))))) {
+            event->accept();
+            return;
+        }
+        QMenuBar::keyPressEvent(event);
+    }
+
+private:
+    // Titles answer the key, and none of them can be chosen.
+    bool OnlyUnavailableAnswer(const QKeySequence& key) const {
+        bool answered = false;
+        for (QAction* title : actions()) {
+            if (!title->isVisible() || QKeySequence::mnemonic(title->text()) != key) continue;
+            if (title->isEnabled()) return false;
+            answered = true;
+        }
+        return answered;
+    }
 };
 
 bool Usable(CommandButton* button, QWidget* window) {
@@ -168,7 +204,7 @@ Form::Form(const std::string& name) : name_(name), fimpl_(std::make_unique<FormI
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    fimpl_->menuBar = new QMenuBar(window);
+    fimpl_->menuBar = new MenuBar(window);
     fimpl_->menuBar->setNativeMenuBar(false);
     fimpl_->menuBar->hide();
     layout->setMenuBar(fimpl_->menuBar);

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "toolkit/internal.h"
 
@@ -120,9 +122,14 @@ WindowFrame FrameOf(Form& form) {
 }
 
 namespace {
-void SendKey(Form& form, int key) {
+QWidget* KeyTarget(Form& form) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     QWidget* window = form.formImpl()->window.get();
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+void SendKey(Form& form, int key) {
+    QWidget* target = KeyTarget(form);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -133,6 +140,29 @@ void SendKey(Form& form, int key) {
 void PressEnter(Form& form) { SendKey(form, Qt::Key_Return); }
 void PressEscape(Form& form) { SendKey(form, Qt::Key_Escape); }
 void PressTab(Form& form) { SendKey(form, Qt::Key_Tab); }
+
+void PressAltKey(Form& form, char letter) {
+    ProcessEvents();  // a user's keys come to a window that has been laid out
+    QWidget* target = KeyTarget(form);
+    // As a keyboard sends them: Alt goes down first and comes up last.
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(target, letter, Qt::AltModifier);
+    QTest::keyRelease(KeyTarget(form), Qt::Key_Alt);
+    ProcessEvents();
+}
+
+void PressLetter(Form& form, char letter) {
+    QTest::keyClick(KeyTarget(form), letter);
+    ProcessEvents();
+}
+
+Menu* HighlightedMenu(Form& form) {
+    QAction* active = form.formImpl()->menuBar->activeAction();
+    if (!active) return nullptr;
+    for (const auto& menu : form.Menus())
+        if (menu->impl()->action == active) return menu.get();
+    return nullptr;
+}
 
 namespace {
 Control* HoldingWidget(const Container& container, const QWidget* widget) {

@@ -32,10 +32,15 @@ struct WindowFrame {
     bool maximizeButton;
 };
 WindowFrame FrameOf(Form& form);
-// Enter, Esc or Tab on the form, sent to the control that has the focus.
+// Keys, sent where the keyboard's go: to an open menu, else to what has the form's focus.
 void PressEnter(Form& form);
 void PressEscape(Form& form);
 void PressTab(Form& form);
+void PressLetter(Form& form, char letter);
+// Alt and a letter, as the keyboard sends them: the access key of a menu-bar title.
+void PressAltKey(Form& form, char letter);
+// The menu-bar title that is highlighted, or nullptr.
+Menu* HighlightedMenu(Form& form);
 // The windowed control that has the form's focus, or nullptr.
 Control* FocusedControl(Form& form);
 
