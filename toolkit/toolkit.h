@@ -60,7 +60,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 struct Font {
-    std::string Name = "MS Sans Serif";  // faces missing here are replaced by a DejaVu face
+    std::string Name = "MS Sans Serif";  // drawn in a metric-compatible face (Liberation, or DejaVu)
     float Size = 8.25f;                  // points
     bool Bold = false;
     bool Italic = false;
