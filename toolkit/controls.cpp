@@ -24,15 +24,6 @@ QRect PixelRectOf(const Rect& rect) {
     return QRect(left, top, Px(rect.Left + rect.Width) - left, Px(rect.Top + rect.Height) - top);
 }
 
-QString WithoutMnemonic(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 // A line with flat ends. Level and upright lines cover exactly the pixels from the first point up
@@ -59,6 +50,36 @@ void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from
     }
 }
 
+TextPlace LabelText(const Label& label) {
+    QRect room = PixelRectOf({label.Left(), label.Top(), label.Width(), label.Height()});
+    if (label.Border()) room.adjust(1, 1, -1, -1);
+    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
+    flags |= label.GetAlignment() == Alignment::Right    ? Qt::AlignRight
+             : label.GetAlignment() == Alignment::Center ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    flags |= label.AutoSize() && !label.WordWrap() ? Qt::TextSingleLine : Qt::TextWordWrap;
+    return {room, flags, ToQFont(label.GetFont()), ToQString(label.Caption())};
+}
+
+namespace {
+
+// The caption wraps inside the face, as the layouts' two-line captions need.
+constexpr int kButtonTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+QRect ButtonTextRoom(const QRect& face) { return face.adjusted(2, 2, -2, -2); }
+
+// Panel i of a status bar of the given height, in the bar's pixels; the last one may reach past the
+// bar's right edge, which cuts it.
+QRect PanelBox(const StatusBar& bar, int i, int height) {
+    float left = 0;
+    for (int k = 1; k < i; ++k) left += bar.PanelWidth(k);
+    return QRect(Px(left), 0, Px(left + bar.PanelWidth(i)) - Px(left), height);
+}
+QRect PanelSunken(const QRect& box) { return box.adjusted(0, 1, -2, -1); }
+QRect PanelTextRoom(const QRect& box) { return PanelSunken(box).adjusted(3, 1, -2, -1); }
+constexpr int kPanelTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+}  // namespace
+
 void PaintLightweight(QPainter& painter, Control& control) {
     QRect rect = PixelRectOf({control.Left(), control.Top(), control.Width(), control.Height()});
     if (auto* image = dynamic_cast<Image*>(&control)) {
@@ -72,20 +93,14 @@ void PaintLightweight(QPainter& painter, Control& control) {
     } else if (auto* label = dynamic_cast<Label*>(&control)) {
         painter.setClipRect(rect);
         if (!label->Transparent()) painter.fillRect(rect, ToQColor(label->BackColor()));
-        QRect inner = rect;
         if (label->Border()) {
             painter.setPen(QColor(0, 0, 0));
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
-            inner = rect.adjusted(1, 1, -1, -1);
         }
-        painter.setFont(ToQFont(label->GetFont()));
+        const TextPlace text = LabelText(*label);
+        painter.setFont(text.font);
         painter.setPen(ToQColor(label->ForeColor()));
-        int flags = Qt::AlignTop | Qt::TextShowMnemonic;
-        flags |= label->GetAlignment() == Alignment::Right    ? Qt::AlignRight
-                 : label->GetAlignment() == Alignment::Center ? Qt::AlignHCenter
-                                                              : Qt::AlignLeft;
-        flags |= label->WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        painter.drawText(inner, flags, ToQString(label->Caption()));
+        painter.drawText(text.room, text.flags, text.text);
     } else if (auto* line = dynamic_cast<Line*>(&control)) {
         DrawFlatLine(painter, ToQColor(line->BorderColor()), line->BorderWidth(),
                      QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())),
@@ -209,20 +224,16 @@ void Label::SetFont(const Font& font) {
     Changed();
 }
 
-// Sized to the text: one line wide, or as tall as the wrapped text when it wraps.
+// Sized to the text as it is drawn: one line wide, or as tall as the wrapped text when it wraps.
 void Label::Fit() {
     if (!autoSize_) return;
-    QFontMetrics metrics(ToQFont(font_));
-    QString text = WithoutMnemonic(ToQString(caption_));
-    int frame = border_ ? 2 : 0;
-    if (wordWrap_) {
-        int width = std::max(Px(rect_.Left + rect_.Width) - Px(rect_.Left) - frame, 1);
-        QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
-        rect_.Height = float((bounds.height() + frame) * kTwipsPerPixel);
-    } else {
-        rect_.Width = float((metrics.horizontalAdvance(text) + frame) * kTwipsPerPixel);
-        rect_.Height = float((metrics.height() + frame) * kTwipsPerPixel);
-    }
+    const TextPlace text = LabelText(*this);
+    const QFontMetrics metrics(text.font);
+    const int frame = border_ ? 2 : 0;
+    const int width = wordWrap_ ? std::max(text.room.width(), 1) : 100000;
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), text.flags, text.text);
+    if (!wordWrap_) rect_.Width = float((bounds.width() + frame) * kTwipsPerPixel);
+    rect_.Height = float((bounds.height() + frame) * kTwipsPerPixel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -259,7 +270,6 @@ public:
     std::optional<QColor> face;
 
 protected:
-    // The caption wraps inside the face, as the layouts' two-line captions need.
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -271,9 +281,9 @@ protected:
                                       QPalette::ButtonText);
         painter.setPen(text);
         painter.setFont(font());
-        QRect area = rect().adjusted(2, 2, -2, -2);
+        QRect area = ButtonTextRoom(rect());
         if (isDown()) area.translate(1, 1);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, this->text());
+        painter.drawText(area, kButtonTextFlags, this->text());
     }
 
 private:
@@ -294,24 +304,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(kButtonFaceColor));
-        float left = 0;
         for (int i = 1; i <= owner_->PanelCount(); ++i) {
-            float width = owner_->PanelWidth(i);
-            QRect box(Px(left), 0, Px(left + width) - Px(left), height());
-            left += width;
-            QRect sunken = box.adjusted(0, 1, -2, -1);
+            QRect box = PanelBox(*owner_, i, height());
+            QRect sunken = PanelSunken(box);
             painter.setPen(QColor(160, 160, 160));
             painter.drawLine(sunken.topLeft(), sunken.topRight());
             painter.drawLine(sunken.topLeft(), sunken.bottomLeft());
             painter.setPen(QColor(255, 255, 255));
             painter.drawLine(sunken.bottomLeft(), sunken.bottomRight());
             painter.drawLine(sunken.topRight(), sunken.bottomRight());
-            QRect inner = sunken.adjusted(3, 1, -2, -1);
+            QRect inner = PanelTextRoom(box);
             painter.save();
             painter.setClipRect(inner);
             painter.setPen(QColor(0, 0, 0));
-            painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             ToQString(owner_->PanelText(i)));
+            painter.drawText(inner, kPanelTextFlags, ToQString(owner_->PanelText(i)));
             painter.restore();
         }
     }
@@ -427,6 +433,23 @@ void StatusBar::SetPanelText(int i, const std::string& text) {
     if (i < 1 || i > PanelCount()) throw std::out_of_range("status bar panel " + std::to_string(i));
     panels_[size_t(i - 1)].Text = text;
     if (impl_->widget) impl_->widget->repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+std::vector<TextPlace> TextPlaces(const Control& control) {
+    if (auto* label = dynamic_cast<const Label*>(&control)) return {LabelText(*label)};
+    QWidget* widget = control.impl()->widget;
+    if (!widget) return {};
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        return {{ButtonTextRoom(button->rect()), kButtonTextFlags, button->font(), button->text()}};
+    std::vector<TextPlace> places;
+    if (auto* bar = dynamic_cast<const StatusBar*>(&control)) {
+        for (int i = 1; i <= bar->PanelCount(); ++i) {
+            QRect room = PanelTextRoom(PanelBox(*bar, i, widget->height())) & widget->rect();
+            places.push_back({room, kPanelTextFlags, widget->font(), ToQString(bar->PanelText(i))});
+        }
+    }
+    return places;
 }
 
 // ---------------------------------------------------------------------------------------------

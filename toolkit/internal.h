@@ -31,6 +31,18 @@ std::string FromQString(const QString& text);
 
 class Canvas;
 
+// Where and how a control draws a text: the room it gives the text, the drawing flags and the font.
+struct TextPlace {
+    QRect room;
+    int flags;
+    QFont font;
+    QString text;
+};
+TextPlace LabelText(const Label& label);
+// Every text a control draws: a label's caption, a button's, a status bar's panels (each cut to
+// the part of it that the bar shows); none for other controls.
+std::vector<TextPlace> TextPlaces(const Control& control);
+
 // The pixels a lightweight control paints over in its container.
 QRect DirtyRect(const Control& control);
 // Asks for a repaint of what a lightweight control covered before and covers now.

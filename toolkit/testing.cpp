@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -178,6 +179,32 @@ Control* HoldingWidget(const Container& container, const QWidget* widget) {
 Control* FocusedControl(Form& form) {
     QWidget* focus = form.formImpl()->window->focusWidget();
     return focus ? HoldingWidget(form, focus) : nullptr;
+}
+
+namespace {
+void CollectCaptions(const Container& container, std::vector<CaptionFit>& out) {
+    for (Control* control : container.Controls()) {
+        std::string name = control->Name();
+        if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
+        const std::vector<TextPlace> places = TextPlaces(*control);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const TextPlace& place = places[i];
+            if (place.text.isEmpty()) continue;
+            const QRect need = QFontMetrics(place.font).boundingRect(place.room, place.flags, place.text);
+            const std::string where =
+                dynamic_cast<StatusBar*>(control) ? name + " panel " + std::to_string(i + 1) : name;
+            out.push_back({where, FromQString(place.text), need.width(), need.height(), place.room.width(),
+                           place.room.height()});
+        }
+        if (auto* box = dynamic_cast<PictureBox*>(control)) CollectCaptions(*box, out);
+    }
+}
+}  // namespace
+
+std::vector<CaptionFit> Captions(Form& form) {
+    std::vector<CaptionFit> out;
+    CollectCaptions(form, out);
+    return out;
 }
 
 void ProcessEvents() {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -43,6 +45,17 @@ void PressAltKey(Form& form, char letter);
 Menu* HighlightedMenu(Form& form);
 // The windowed control that has the form's focus, or nullptr.
 Control* FocusedControl(Form& form);
+
+// A text as its control draws it: the room the control gives it and the room it takes, in pixels.
+struct CaptionFit {
+    std::string control;  // "Label6", "Command10(1)", "StatusBar1 panel 11"
+    std::string text;
+    int needWidth, needHeight, roomWidth, roomHeight;
+    bool Fits() const { return needWidth <= roomWidth && needHeight <= roomHeight; }
+};
+// Every non-empty text of the form's labels, buttons and status-bar panels, shown or hidden, those
+// inside picture boxes included. A panel's room is the part of it that its bar shows.
+std::vector<CaptionFit> Captions(Form& form);
 
 // Processes pending events.
 void ProcessEvents();

@@ -159,8 +159,10 @@ public:
     bool Transparent() const { return transparent_; }
     void SetBorder(bool single);      // single-line border
     void SetAlignment(Alignment alignment);
+    // The caption wraps at word boundaries within the label's width, except in a label sized to
+    // its text without word wrap, which is as wide as its one line.
     void SetWordWrap(bool wrap);
-    void SetAutoSize(bool autoSize);  // sized to its text
+    void SetAutoSize(bool autoSize);  // sized to its text: one line wide, or downwards when it wraps
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
     bool Border() const { return border_; }
