@@ -257,6 +257,48 @@ void Line::SetBorderWidth(int pixels) {
 // ---------------------------------------------------------------------------------------------
 namespace {
 
+// Relative luminance and contrast ratio, as the accessibility guidelines define them.
+double Luminance(const QColor& color) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption of a disabled button on a coloured face: the system's grey text, darkened on a face
+// lighter than it (lightened on a darker one) until it stands at 3 : 1 against the face.
+QColor GreyedTextOn(const QColor& face) {
+    const QColor grey = ToQColor(kGrayTextColor);
+    const int step = Luminance(face) > Luminance(grey) ? -1 : 1;
+    int level = grey.red();
+    while (Contrast(QColor(level, level, level), face) < 3.0 && level + step >= 0 && level + step <= 255)
+        level += step;
+    return QColor(level, level, level);
+}
+
+// A flat face in one colour inside a raised edge, sunken while the button is held down.
+void PaintFlatFace(QPainter& painter, const QRect& rect, const QColor& face, bool down) {
+    painter.fillRect(rect, face);
+    auto edge = [&](const QRect& r, Color topLeft, Color bottomRight) {
+        painter.setPen(ToQColor(topLeft));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(ToQColor(bottomRight));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    const Color highlight = SystemColor(20), darkShadow = SystemColor(21), light = SystemColor(22),
+                shadow = SystemColor(16);
+    edge(rect, down ? darkShadow : highlight, down ? highlight : darkShadow);
+    edge(rect.adjusted(1, 1, -1, -1), down ? shadow : light, down ? light : shadow);
+}
+
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(CommandButton* owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
@@ -272,13 +314,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        if (face) option.palette.setColor(QPalette::Button, *face);
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
         QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                       QPalette::ButtonText);
+        if (face) {
+            PaintFlatFace(painter, rect(), *face, isDown());
+            if (hasFocus()) {
+                painter.setPen(QPen(ToQColor(SystemColor(18)), 1, Qt::DotLine));
+                painter.drawRect(rect().adjusted(2, 2, -3, -3));  // just inside the edge
+            }
+            if (!isEnabled()) text = GreyedTextOn(*face);
+        } else {
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            option.text.clear();
+            painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        }
         painter.setPen(text);
         painter.setFont(font());
         QRect area = ButtonTextRoom(rect());

@@ -213,9 +213,10 @@ class CommandButton : public Control {
 public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);  // '&' marks the access key
-    void SetGraphical(Color backColor);           // coloured face
-    void SetDefault(bool isDefault);              // Enter presses it
-    void SetCancel(bool isCancel);                // Esc presses it
+    // A flat face of the colour; the caption of a disabled one is greyed at 3 : 1 against it.
+    void SetGraphical(Color backColor);
+    void SetDefault(bool isDefault);  // Enter presses it
+    void SetCancel(bool isCancel);    // Esc presses it
     void SetFont(const Font& font);
     bool IsWindowed() const override { return true; }
 
