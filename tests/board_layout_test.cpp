@@ -319,6 +319,19 @@ TEST_F(LayoutTest, TrayLines) {
     EXPECT_EQ(seen.size(), 47u);
 }
 
+// The two wide tray edges lie below their coordinates: the top tray's three-pixel edge shows whole at
+// the window's top, the bottom tray's two-pixel edge begins at the tray's top and not a row above it.
+TEST_F(LayoutTest, WideTrayEdgesLieBelowTheirCoordinates) {
+    const tk::Picture shot = ui.form->Snapshot();
+    auto black = [&](int x, int y) { return (shot.PixelArgb(x, y) & 0xFFFFFFu) == 0; };
+    const int top = 2400 / 15, bottom = 5400 / 15;  // columns clear of dividers and numerals
+    for (int y : {0, 1, 2}) EXPECT_TRUE(black(top, y)) << y;
+    EXPECT_FALSE(black(top, 3));
+    EXPECT_FALSE(black(bottom, 415));
+    for (int y : {416, 417}) EXPECT_TRUE(black(bottom, y)) << y;
+    EXPECT_FALSE(black(bottom, 418));
+}
+
 TEST_F(LayoutTest, StatusBarPanels) {
     struct Row {
         const char* text;
@@ -453,6 +466,25 @@ TEST_F(LayoutTest, MenuTreeAndUnavailableEntries) {
         EXPECT_FALSE(tk::testing::ChooseMenu(*r.menu)) << r.name;
         EXPECT_FALSE(ran) << r.name;
     }
+}
+
+// Alt and the access key of a greyed title highlights nothing; the available titles answer theirs.
+TEST_F(LayoutTest, GreyedMenuTitlesTakeNoKeyboardHighlight) {
+    tk::Form& f = *ui.form;
+    f.Show();
+    for (char key : {'v', 'e', 'w'}) {
+        tk::testing::PressAltKey(f, key);
+        EXPECT_EQ(tk::testing::HighlightedMenu(f), nullptr) << "Alt+" << key;
+    }
+    const std::pair<char, tk::Menu*> open[] = {{'f', ui.mnuFile}, {'b', ui.mnuBoard}, {'h', ui.mnuHelp}};
+    for (const auto& [key, menu] : open) {
+        tk::testing::PressAltKey(f, key);
+        EXPECT_EQ(tk::testing::HighlightedMenu(f), menu) << "Alt+" << key;
+        tk::testing::PressEscape(f);
+        tk::testing::PressEscape(f);
+        EXPECT_EQ(tk::testing::HighlightedMenu(f), nullptr);
+    }
+    f.Hide();
 }
 
 // Back to front: tray lines, cell markers, frames, plaques, numerals, the empty picture holders, the

@@ -1,4 +1,8 @@
 // The two search panels and their states, Stop, Clear, and what input does while a run yields.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "search_fixture.h"
 
 namespace tolvane::search_test {
@@ -66,6 +70,56 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"HiddenCloseIgnored", {Act::MenuAll, Act::CloseNext}, State::FindAll},
                       StateCase{"ReopenedAfterClose", {Act::MenuNext, Act::CloseNext, Act::MenuNext}, State::FindNext}),
     CaseName<StateCase>);
+
+// Relative luminance and contrast ratio of two 0xAARRGGBB colours, as the accessibility guidelines
+// define them.
+double Luminance(uint32_t argb) {
+    auto linear = [](uint32_t channel) {
+        const double c = double(channel & 0xFF) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(argb >> 16) + 0.7152 * linear(argb >> 8) + 0.0722 * linear(argb);
+}
+double Contrast(uint32_t a, uint32_t b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colours inside a button's edge (and its focus mark) on its panel's picture, with the number of
+// pixels of each.
+std::map<uint32_t, int> FaceColours(tk::PictureBox& panel, const tk::CommandButton& button) {
+    const tk::Picture shot = panel.Snapshot();
+    const int frame = 2, left = int(button.Left()) / 15 + frame, top = int(button.Top()) / 15 + frame;
+    const int width = int(button.Width()) / 15, height = int(button.Height()) / 15;
+    std::map<uint32_t, int> colours;
+    for (int y = top + 3; y < top + height - 3; ++y)
+        for (int x = left + 3; x < left + width - 3; ++x) ++colours[shot.PixelArgb(x, y)];
+    return colours;
+}
+
+// The search buttons: a flat olive face, black captions, and greyed captions that stand at 3 : 1 or
+// more against the face while the panel is unavailable.
+TEST_F(SearchFixture, SearchButtonsAreFlatOliveWithReadableGreyedCaptions) {
+    constexpr uint32_t kOlive = 0xFFC0C000, kBlack = 0xFF000000;
+    for (bool available : {false, true}) {
+        SCOPED_TRACE(available ? "available" : "greyed");
+        if (available) OpenFindNext();
+        for (tk::CommandButton* b : {ui().Command6, ui().Command2, ui().Command10[1]}) {
+            SCOPED_TRACE(b->Caption());
+            const std::map<uint32_t, int> colours = FaceColours(*ui().Picture4, *b);
+            ASSERT_EQ(colours.size(), 2u) << "one face colour and one caption colour";
+            ASSERT_TRUE(colours.count(kOlive));
+            const uint32_t caption =
+                colours.begin()->first == kOlive ? colours.rbegin()->first : colours.begin()->first;
+            EXPECT_GT(colours.at(kOlive), colours.at(caption));
+            if (available) {
+                EXPECT_EQ(caption, kBlack);
+            } else {
+                EXPECT_GE(Contrast(caption, kOlive), 3.0) << std::hex << caption;
+            }
+        }
+    }
+}
 
 TEST_F(SearchFixture, ClosedPanelTakesNoPress) {
     UseBoard(kBoard3x20);

@@ -456,6 +456,21 @@ TEST_F(AboutWindowTest, LayoutAndTexts) {
     f.Unload();
 }
 
+// The etched separator: the grey line's row shows whole above the two white rows of the wider line.
+TEST_F(AboutWindowTest, SeparatorShowsGreyAboveWhite) {
+    const tk::Picture shot = about.form().Snapshot();
+    auto rgb = [&](int x, int y) { return shot.PixelArgb(x, y) & 0xFFFFFFu; };
+    const uint32_t grey = 0x808080, white = 0xFFFFFF;
+    const int greyRow = 2445 / 15, whiteRow = 2460 / 15;  // 163 and 164
+    for (int x = 90 / 15; x < 5654 / 15; ++x) EXPECT_EQ(rgb(x, greyRow), grey) << x;
+    for (int x = 105 / 15; x < 5654 / 15; ++x) {
+        EXPECT_EQ(rgb(x, whiteRow), white) << x;
+        EXPECT_EQ(rgb(x, whiteRow + 1), white) << x;
+    }
+    EXPECT_NE(rgb(200, greyRow - 1), grey);
+    EXPECT_NE(rgb(200, whiteRow + 2), white);
+}
+
 // Each way of closing the box; Enter while the focus is on "OK", where the box opens it.
 TEST_F(AboutWindowTest, OkEscapeEnterAndCloseBoxCloseIt) {
     const std::pair<const char*, std::function<void()>> ways[] = {

@@ -130,6 +130,24 @@ TEST_F(LifecycleTest, AboutBoxIsOneWindowLoadedAfreshAtEachShowing) {
     EXPECT_FALSE(w.about->form().IsLoaded());
 }
 
+// Each Help > About... shows the box loaded afresh, with the focus on "OK" wherever the user left it
+// the time before: Enter then closes it instead of asking for System Information.
+TEST_F(LifecycleTest, AboutBoxReopensWithTheFocusOnOk) {
+    WhileAboutBoxShows(w, [&](AboutBox& about) {
+        EXPECT_EQ(tk::testing::FocusedControl(about.form()), about.cmdOK);
+        tk::testing::PressTab(about.form());
+        EXPECT_EQ(tk::testing::FocusedControl(about.form()), about.cmdSysInfo);
+        tk::testing::PressEscape(about.form());
+    });
+    ASSERT_FALSE(w.about->form().IsLoaded());
+    WhileAboutBoxShows(w, [&](AboutBox& about) {
+        EXPECT_EQ(tk::testing::FocusedControl(about.form()), about.cmdOK);
+        tk::testing::PressEnter(about.form());
+        EXPECT_FALSE(about.form().IsLoaded()) << "Enter did not close the box";
+    });
+    EXPECT_TRUE(messages.empty()) << messages.front().prompt;
+}
+
 // The About box holds a running count until it closes; the count then goes on.
 TEST_F(LifecycleTest, AboutBoxDuringACountHoldsItUntilClosed) {
     ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnu3X20));

@@ -164,6 +164,31 @@ TEST_F(SecondWindowTest, ReopenedAfterItsCloseBoxInItsDesignLayout) {
     EXPECT_EQ(second.Image1[1]->Left(), 840);
 }
 
+// A sizable window with the usual title-bar buttons: the user can resize it, and it comes back at its
+// design size after its close box.
+TEST_F(SecondWindowTest, SizableWithTheUsualTitleBarButtons) {
+    const tk::testing::WindowFrame frame = tk::testing::FrameOf(form);
+    EXPECT_TRUE(frame.resizable);
+    EXPECT_TRUE(frame.minimizeButton);
+    EXPECT_TRUE(frame.maximizeButton);
+    const float sizes[2][2] = {{9000, 6600}, {3000, 2100}};
+    for (const auto& size : sizes) {
+        tk::testing::ResizeWindow(form, size[0], size[1]);
+        EXPECT_EQ(form.ScaleWidth(), size[0]);
+        EXPECT_EQ(form.ScaleHeight(), size[1]);
+        const tk::Picture shot = form.Snapshot();
+        EXPECT_EQ(shot.WidthPx(), int(size[0]) / 15);
+        EXPECT_EQ(shot.HeightPx(), int(size[1]) / 15);
+    }
+    EXPECT_EQ(second.Image1[0]->Left(), 960);  // resizing moves nothing
+    tk::testing::CloseWindow(form);
+    tk::testing::ProcessEvents();
+    second.Show();
+    EXPECT_EQ(second.form().ScaleWidth(), 6930);
+    EXPECT_EQ(second.form().ScaleHeight(), 5310);
+    EXPECT_EQ(second.form().Snapshot().WidthPx(), 462);
+}
+
 TEST(LayoutOnlyWindow, Form4) {
     Form4 window;
     EXPECT_EQ(window.form().Caption(), "Form4");

@@ -208,6 +208,25 @@ TEST(LabelTest, AutoSizeFitsTheTextOnOneLineOrGrowsDownwardsWhenItWraps) {
     EXPECT_GE(label.Height(), 2 * oneLine);
 }
 
+// A label sized to its text takes the room its text takes as drawn; a label of fixed size wraps its
+// caption at word boundaries within its width, like the board-cell markers' "0,2 (13)".
+TEST(LabelTest, CaptionsFitAsDrawn) {
+    tk::Form form("Form2");
+    tk::Label& sized = form.AddLabel("Label5", -1, {2280, 960, 600, 195}, "seconds");
+    sized.SetAutoSize(true);
+    tk::Label& marker = form.AddLabel("Label13", 13, {4440, 2760, 480, 480}, "0,2 (13)");
+    marker.SetBorder(true);
+    const std::vector<drive::CaptionFit> captions = drive::Captions(form);
+    ASSERT_EQ(captions.size(), 2u);
+    for (const drive::CaptionFit& c : captions) {
+        EXPECT_TRUE(c.Fits()) << c.control << " needs " << c.needWidth << " x " << c.needHeight << ", has "
+                              << c.roomWidth << " x " << c.roomHeight;
+    }
+    EXPECT_EQ(captions[0].needHeight, captions[0].roomHeight);
+    EXPECT_EQ(captions[0].needWidth, captions[0].roomWidth);
+    EXPECT_GE(captions[1].needHeight, 2 * captions[0].needHeight) << "two lines";
+}
+
 TEST(ListBoxTest, KeepsItemsInTheOrderAdded) {
     tk::Form form("Form2");
     tk::ListBox& list = form.AddListBox("List1", -1, {120, 5280, 975, 645});

@@ -77,6 +77,44 @@ TEST_F(FormDrawingTest, UprightAndOnePixelLines) {
     EXPECT_NE(shot.PixelArgb(202, 80), kRed);
 }
 
+// A wide line control covers the pixels of its coordinates and grows below a level line and right of
+// an upright one; the window's Line method centres its pen (above).
+TEST_F(FormDrawingTest, AWideLineControlGrowsBelowAndRightOfItsCoordinates) {
+    struct Case {
+        float x1, y1, x2, y2;
+        int width;
+        int left, top, right, bottom;  // the pixels covered, inclusive
+    };
+    const Case cases[] = {
+        {150, 1500, 1500, 1500, 1, 10, 100, 99, 100},
+        {150, 1500, 1500, 1500, 2, 10, 100, 99, 101},
+        {1500, 1500, 150, 1500, 3, 10, 100, 99, 102},  // drawn leftwards
+        {3000, 300, 3000, 1500, 2, 200, 20, 201, 99},
+        {3000, 1500, 3000, 300, 4, 200, 20, 203, 99},  // drawn upwards
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " width " << c.width);
+        tk::Form f("Form1");
+        f.SetClientSize(7200, 4800);
+        f.SetBackColor(tk::Rgb(0, 255, 0));
+        tk::Line& line = f.AddLine("Line1", -1, c.x1, c.y1, c.x2, c.y2);
+        line.SetBorderColor(tk::Rgb(255, 0, 0));
+        line.SetBorderWidth(c.width);
+        const QImage shot = tk::ImageOf(f.Snapshot());
+        int covered = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool red = shot.pixel(x, y) == kRed;
+                const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+                covered += red;
+                if (red != inside) ADD_FAILURE() << x << "," << y << (red ? " red" : " not red");
+                if (red != inside) return;
+            }
+        }
+        EXPECT_EQ(covered, (c.right - c.left + 1) * (c.bottom - c.top + 1));
+    }
+}
+
 TEST_F(FormDrawingTest, DrawingPersistsUntilClsWhichKeepsTheBackground) {
     form.SetForeColor(tk::Rgb(255, 0, 0));
     form.SetDrawWidth(4);

@@ -67,6 +67,28 @@ TEST_F(FormLifeTest, AModalShowReturnsWhenTheFormIsUnloaded) {
     EXPECT_EQ(log, (std::vector<std::string>{"load", "modal", "unload", "returned"}));
 }
 
+// A form loaded anew has the focus where a fresh one has it: on the first control of the tab order
+// that can take it. Hiding and showing again keeps the focus where the user left it.
+TEST_F(FormLifeTest, AFormLoadedAnewStartsWithTheFocusOnItsFirstControl) {
+    tk::CommandButton& ok = form.AddButton("cmdOK", -1, {120, 120, 1000, 400}, "OK");
+    tk::CommandButton& info = form.AddButton("cmdSysInfo", -1, {120, 720, 1000, 400}, "&System Info...");
+    tk::CommandButton& off = form.AddButton("cmdOff", -1, {120, 1320, 1000, 400}, "Off");
+    off.SetTabIndex(0);
+    off.SetEnabled(false);  // first in the order, but it cannot take the focus
+    ok.SetTabIndex(1);
+    info.SetTabIndex(2);
+    form.Show();
+    EXPECT_EQ(drive::FocusedControl(form), &ok);
+    drive::PressTab(form);
+    ASSERT_EQ(drive::FocusedControl(form), &info);
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(drive::FocusedControl(form), &info) << "hidden and shown, not unloaded";
+    form.Unload();
+    form.Show();
+    EXPECT_EQ(drive::FocusedControl(form), &ok);
+}
+
 TEST(FormWindow, CaptionClientSizeAndControlsByName) {
     tk::Form form("Form2");
     form.SetCaption("Tolvane");
@@ -84,6 +106,38 @@ TEST(FormWindow, CaptionClientSizeAndControlsByName) {
     EXPECT_EQ(form.Find("Label13", 18), nullptr);
     EXPECT_EQ(&title.Parent(), static_cast<tk::Container*>(&box));
     EXPECT_EQ(&box.OwnerForm(), &form);
+}
+
+// A fixed border keeps the client area; a sizable one follows the user's resizing, and the drawing
+// reaches the new parts of the window.
+TEST(FormWindow, OnlyASizableBorderLetsTheUserResize) {
+    tk::Form fixed("Form2");
+    fixed.SetBorderStyle(tk::BorderStyle::FixedSingle, true, false);
+    fixed.SetClientSize(11880, 8280);
+    fixed.Show();
+    EXPECT_FALSE(drive::FrameOf(fixed).resizable);
+    EXPECT_FALSE(drive::FrameOf(fixed).maximizeButton);
+    drive::ResizeWindow(fixed, 13500, 9000);
+    EXPECT_EQ(fixed.ScaleWidth(), 11880);
+    EXPECT_EQ(fixed.Snapshot().WidthPx(), 792);
+
+    tk::Form sizable("Form3");
+    sizable.SetBorderStyle(tk::BorderStyle::Sizable, true, true);
+    sizable.SetClientSize(6930, 5310);
+    sizable.SetBackColor(tk::Rgb(0, 255, 0));
+    sizable.Show();
+    EXPECT_TRUE(drive::FrameOf(sizable).resizable);
+    EXPECT_EQ(sizable.Snapshot().WidthPx(), 462);
+    drive::ResizeWindow(sizable, 9000, 7500);
+    EXPECT_EQ(sizable.ScaleWidth(), 9000);
+    EXPECT_EQ(sizable.ScaleHeight(), 7500);
+    sizable.SetForeColor(tk::Rgb(255, 0, 0));
+    sizable.Line(8010, 6990, 8700, 6990);  // row 466
+    const tk::Picture shot = sizable.Snapshot();
+    ASSERT_EQ(shot.WidthPx(), 600);
+    ASSERT_EQ(shot.HeightPx(), 500);
+    EXPECT_EQ(shot.PixelArgb(560, 466), 0xFFFF0000u);
+    EXPECT_EQ(shot.PixelArgb(560, 480), 0xFF00FF00u);
 }
 
 class MenuTest : public ::testing::Test {
@@ -119,6 +173,30 @@ TEST_F(MenuTest, OnlyEntriesWhoseWholePathIsAvailableCanBeChosen) {
     assistance->SetVisible(false);
     EXPECT_FALSE(drive::ChooseMenu(*next));
     EXPECT_EQ(chosen.size(), 2u);
+}
+
+// The access key of an unavailable title highlights nothing, with Alt or in the menu bar's keyboard
+// mode; an available title is highlighted and opens.
+TEST_F(MenuTest, AnUnavailableTitleTakesNoKeyboardHighlight) {
+    tk::Menu* view = form.Menus()[1].get();
+    tk::Menu* help = form.Menus()[2].get();
+    form.Show();
+    drive::PressAltKey(form, 'v');
+    EXPECT_EQ(drive::HighlightedMenu(form), nullptr);
+    drive::PressAltKey(form, 'h');
+    EXPECT_EQ(drive::HighlightedMenu(form), help);
+    drive::PressEscape(form);  // the menu closes, its title stays highlighted
+    ASSERT_EQ(drive::HighlightedMenu(form), help);
+    drive::PressLetter(form, 'v');
+    EXPECT_EQ(drive::HighlightedMenu(form), help);
+    drive::PressEscape(form);
+    EXPECT_EQ(drive::HighlightedMenu(form), nullptr);
+    view->SetEnabled(true);
+    drive::PressAltKey(form, 'v');
+    EXPECT_EQ(drive::HighlightedMenu(form), view) << "available again";
+    drive::PressEscape(form);
+    drive::PressEscape(form);
+    EXPECT_EQ(drive::HighlightedMenu(form), nullptr);
 }
 
 TEST_F(MenuTest, EntriesKeepTheirTreeAndCaptions) {

@@ -1,9 +1,9 @@
 // Containers: the client area of a form or a picture box, which paints its lightweight controls in
 // stacking order and dispatches the mouse to them.
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "toolkit/internal.h"
@@ -48,24 +48,35 @@ bool IsSymbolFont(const Font& font) {
            font.Name == "Webdings";
 }
 
-// The faces of the layouts are not installed here: DejaVu Sans stands in. Its letters are wider
-// than those of the faces it replaces, so it is set a little smaller to keep captions in their boxes.
-QFont ToQFont(const Font& font) {
+namespace {
+
+// The faces of the layouts by metric-compatible faces that Debian ships, chosen here rather than by
+// the system's font aliases: Liberation Sans for Arial and MS Sans Serif (the default face, also
+// when no name is given, and "Arial Unicode MS", whose vertical-writing form is named with an at
+// sign), Liberation Sans Narrow for Arial Narrow, Liberation Serif for Times New Roman, DejaVu Sans
+// for every other face.
+QString FaceFor(const Font& font) {
     std::string name = font.Name;
     if (!name.empty() && name[0] == '@') name.erase(0, 1);
-    QString family = QString::fromStdString(name);
-    double scale = 1.0;
-    if (name.empty() || name == "MS Sans Serif" || name == "Arial Unicode MS" || IsSymbolFont(font) ||
-        !QFontDatabase::hasFamily(family)) {
-        family = QStringLiteral("DejaVu Sans");
-        scale = 0.82;
-    }
-    QFont qfont(family);
-    double pixels = font.Size * 96.0 / 72.0 * scale;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (name.empty() || name == "arial" || name == "ms sans serif" || name == "arial unicode ms")
+        return QStringLiteral("Liberation Sans");
+    if (name == "arial narrow") return QStringLiteral("Liberation Sans Narrow");
+    if (name == "times new roman") return QStringLiteral("Liberation Serif");
+    return QStringLiteral("DejaVu Sans");
+}
+
+}  // namespace
+
+// At the stated size: points at 96 pixels an inch (8.25 pt is 11 px, 9.75 pt 13 px).
+QFont ToQFont(const Font& font) {
+    QFont qfont(FaceFor(font));
+    double pixels = font.Size * 96.0 / 72.0;
     qfont.setPixelSize(std::max(1, int(RoundHalfEven(pixels))));
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);
     qfont.setStyleStrategy(QFont::NoAntialias);
+    qfont.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances, even spacing
     return qfont;
 }
 
@@ -124,10 +135,10 @@ QRect PixelRect(const Control& control) {
 
 QRect DirtyRect(const Control& control) {
     if (auto* line = dynamic_cast<const Line*>(&control)) {
-        int half = std::max(line->BorderWidth(), 1) / 2 + 1;
+        int reach = std::max(line->BorderWidth(), 1);  // the stroke lies within its width of the line
         return QRect(QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())))
             .normalized()
-            .adjusted(-half, -half, half, half);
+            .adjusted(-reach, -reach, reach, reach);
     }
     return PixelRect(control);
 }

@@ -8,6 +8,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -23,34 +24,61 @@ QRect PixelRectOf(const Rect& rect) {
     return QRect(left, top, Px(rect.Left + rect.Width) - left, Px(rect.Top + rect.Height) - top);
 }
 
-QString WithoutMnemonic(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 // A line with flat ends. Level and upright lines cover exactly the pixels from the first point up
-// to (not including) the second, in a band DrawWidth pixels wide centred on the line.
-void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to) {
+// to (not including) the second, in a band of the given width: centred on the line (the extra pixel
+// of an even width above or left of it), or beginning at the line's own pixels.
+void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to, Stroke stroke) {
     width = std::max(width, 1);
+    const int before = stroke == Stroke::Centred ? width / 2 : 0;  // pixels above or left of the line
     if (from.y() == to.y()) {
         int x1 = std::min(from.x(), to.x()), x2 = std::max(from.x(), to.x());
-        painter.fillRect(QRect(x1, from.y() - width / 2, x2 - x1, width), color);
+        painter.fillRect(QRect(x1, from.y() - before, x2 - x1, width), color);
     } else if (from.x() == to.x()) {
         int y1 = std::min(from.y(), to.y()), y2 = std::max(from.y(), to.y());
-        painter.fillRect(QRect(from.x() - width / 2, y1, width, y2 - y1), color);
+        painter.fillRect(QRect(from.x() - before, y1, width, y2 - y1), color);
     } else {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
-        QPointF half(0.5, 0.5);
-        painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+        QPointF shift(0.5, 0.5);
+        if (stroke == Stroke::FromCoordinates) {  // the pen's middle moves below or right of the line
+            const bool level = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+            (level ? shift.ry() : shift.rx()) += (width - 1) / 2.0;
+        }
+        painter.drawLine(QPointF(from) + shift, QPointF(to) + shift);
     }
 }
+
+TextPlace LabelText(const Label& label) {
+    QRect room = PixelRectOf({label.Left(), label.Top(), label.Width(), label.Height()});
+    if (label.Border()) room.adjust(1, 1, -1, -1);
+    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
+    flags |= label.GetAlignment() == Alignment::Right    ? Qt::AlignRight
+             : label.GetAlignment() == Alignment::Center ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    flags |= label.AutoSize() && !label.WordWrap() ? Qt::TextSingleLine : Qt::TextWordWrap;
+    return {room, flags, ToQFont(label.GetFont()), ToQString(label.Caption())};
+}
+
+namespace {
+
+// The caption wraps inside the face, as the layouts' two-line captions need.
+constexpr int kButtonTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+QRect ButtonTextRoom(const QRect& face) { return face.adjusted(2, 2, -2, -2); }
+
+// Panel i of a status bar of the given height, in the bar's pixels; the last one may reach past the
+// bar's right edge, which cuts it.
+QRect PanelBox(const StatusBar& bar, int i, int height) {
+    float left = 0;
+    for (int k = 1; k < i; ++k) left += bar.PanelWidth(k);
+    return QRect(Px(left), 0, Px(left + bar.PanelWidth(i)) - Px(left), height);
+}
+QRect PanelSunken(const QRect& box) { return box.adjusted(0, 1, -2, -1); }
+QRect PanelTextRoom(const QRect& box) { return PanelSunken(box).adjusted(3, 1, -2, -1); }
+constexpr int kPanelTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+}  // namespace
 
 void PaintLightweight(QPainter& painter, Control& control) {
     QRect rect = PixelRectOf({control.Left(), control.Top(), control.Width(), control.Height()});
@@ -65,23 +93,18 @@ void PaintLightweight(QPainter& painter, Control& control) {
     } else if (auto* label = dynamic_cast<Label*>(&control)) {
         painter.setClipRect(rect);
         if (!label->Transparent()) painter.fillRect(rect, ToQColor(label->BackColor()));
-        QRect inner = rect;
         if (label->Border()) {
             painter.setPen(QColor(0, 0, 0));
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
-            inner = rect.adjusted(1, 1, -1, -1);
         }
-        painter.setFont(ToQFont(label->GetFont()));
+        const TextPlace text = LabelText(*label);
+        painter.setFont(text.font);
         painter.setPen(ToQColor(label->ForeColor()));
-        int flags = Qt::AlignTop | Qt::TextShowMnemonic;
-        flags |= label->GetAlignment() == Alignment::Right    ? Qt::AlignRight
-                 : label->GetAlignment() == Alignment::Center ? Qt::AlignHCenter
-                                                              : Qt::AlignLeft;
-        flags |= label->WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        painter.drawText(inner, flags, ToQString(label->Caption()));
+        painter.drawText(text.room, text.flags, text.text);
     } else if (auto* line = dynamic_cast<Line*>(&control)) {
         DrawFlatLine(painter, ToQColor(line->BorderColor()), line->BorderWidth(),
-                     QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())));
+                     QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())),
+                     Stroke::FromCoordinates);
     }
 }
 
@@ -201,20 +224,16 @@ void Label::SetFont(const Font& font) {
     Changed();
 }
 
-// Sized to the text: one line wide, or as tall as the wrapped text when it wraps.
+// Sized to the text as it is drawn: one line wide, or as tall as the wrapped text when it wraps.
 void Label::Fit() {
     if (!autoSize_) return;
-    QFontMetrics metrics(ToQFont(font_));
-    QString text = WithoutMnemonic(ToQString(caption_));
-    int frame = border_ ? 2 : 0;
-    if (wordWrap_) {
-        int width = std::max(Px(rect_.Left + rect_.Width) - Px(rect_.Left) - frame, 1);
-        QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
-        rect_.Height = float((bounds.height() + frame) * kTwipsPerPixel);
-    } else {
-        rect_.Width = float((metrics.horizontalAdvance(text) + frame) * kTwipsPerPixel);
-        rect_.Height = float((metrics.height() + frame) * kTwipsPerPixel);
-    }
+    const TextPlace text = LabelText(*this);
+    const QFontMetrics metrics(text.font);
+    const int frame = border_ ? 2 : 0;
+    const int width = wordWrap_ ? std::max(text.room.width(), 1) : 100000;
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), text.flags, text.text);
+    if (!wordWrap_) rect_.Width = float((bounds.width() + frame) * kTwipsPerPixel);
+    rect_.Height = float((bounds.height() + frame) * kTwipsPerPixel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -238,6 +257,48 @@ void Line::SetBorderWidth(int pixels) {
 // ---------------------------------------------------------------------------------------------
 namespace {
 
+// Relative luminance and contrast ratio, as the accessibility guidelines define them.
+double Luminance(const QColor& color) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption of a disabled button on a coloured face: the system's grey text, darkened on a face
+// lighter than it (lightened on a darker one) until it stands at 3 : 1 against the face.
+QColor GreyedTextOn(const QColor& face) {
+    const QColor grey = ToQColor(kGrayTextColor);
+    const int step = Luminance(face) > Luminance(grey) ? -1 : 1;
+    int level = grey.red();
+    while (Contrast(QColor(level, level, level), face) < 3.0 && level + step >= 0 && level + step <= 255)
+        level += step;
+    return QColor(level, level, level);
+}
+
+// A flat face in one colour inside a raised edge, sunken while the button is held down.
+void PaintFlatFace(QPainter& painter, const QRect& rect, const QColor& face, bool down) {
+    painter.fillRect(rect, face);
+    auto edge = [&](const QRect& r, Color topLeft, Color bottomRight) {
+        painter.setPen(ToQColor(topLeft));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(ToQColor(bottomRight));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    const Color highlight = SystemColor(20), darkShadow = SystemColor(21), light = SystemColor(22),
+                shadow = SystemColor(16);
+    edge(rect, down ? darkShadow : highlight, down ? highlight : darkShadow);
+    edge(rect.adjusted(1, 1, -1, -1), down ? shadow : light, down ? light : shadow);
+}
+
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(CommandButton* owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
@@ -251,21 +312,28 @@ public:
     std::optional<QColor> face;
 
 protected:
-    // The caption wraps inside the face, as the layouts' two-line captions need.
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        if (face) option.palette.setColor(QPalette::Button, *face);
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
         QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                       QPalette::ButtonText);
+        if (face) {
+            PaintFlatFace(painter, rect(), *face, isDown());
+            if (hasFocus()) {
+                painter.setPen(QPen(ToQColor(SystemColor(18)), 1, Qt::DotLine));
+                painter.drawRect(rect().adjusted(2, 2, -3, -3));  // just inside the edge
+            }
+            if (!isEnabled()) text = GreyedTextOn(*face);
+        } else {
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            option.text.clear();
+            painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        }
         painter.setPen(text);
         painter.setFont(font());
-        QRect area = rect().adjusted(2, 2, -2, -2);
+        QRect area = ButtonTextRoom(rect());
         if (isDown()) area.translate(1, 1);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, this->text());
+        painter.drawText(area, kButtonTextFlags, this->text());
     }
 
 private:
@@ -276,31 +344,30 @@ class StatusWidget : public QWidget {
 public:
     StatusWidget(StatusBar* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         setAttribute(Qt::WA_NoMousePropagation);
-        setFont(ToQFont(Font{}));
+        // Arial Narrow at the default size: the panels' widths were cut for the narrow letters of
+        // MS Sans Serif's bitmaps, and in Arial's ("Number of trials (Last time only):" 156 px)
+        // the labels overflow their panels (155 px).
+        setFont(ToQFont(Font{"Arial Narrow", 8.25f}));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(kButtonFaceColor));
-        float left = 0;
         for (int i = 1; i <= owner_->PanelCount(); ++i) {
-            float width = owner_->PanelWidth(i);
-            QRect box(Px(left), 0, Px(left + width) - Px(left), height());
-            left += width;
-            QRect sunken = box.adjusted(0, 1, -2, -1);
+            QRect box = PanelBox(*owner_, i, height());
+            QRect sunken = PanelSunken(box);
             painter.setPen(QColor(160, 160, 160));
             painter.drawLine(sunken.topLeft(), sunken.topRight());
             painter.drawLine(sunken.topLeft(), sunken.bottomLeft());
             painter.setPen(QColor(255, 255, 255));
             painter.drawLine(sunken.bottomLeft(), sunken.bottomRight());
             painter.drawLine(sunken.topRight(), sunken.bottomRight());
-            QRect inner = sunken.adjusted(3, 1, -2, -1);
+            QRect inner = PanelTextRoom(box);
             painter.save();
             painter.setClipRect(inner);
             painter.setPen(QColor(0, 0, 0));
-            painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             ToQString(owner_->PanelText(i)));
+            painter.drawText(inner, kPanelTextFlags, ToQString(owner_->PanelText(i)));
             painter.restore();
         }
     }
@@ -416,6 +483,23 @@ void StatusBar::SetPanelText(int i, const std::string& text) {
     if (i < 1 || i > PanelCount()) throw std::out_of_range("status bar panel " + std::to_string(i));
     panels_[size_t(i - 1)].Text = text;
     if (impl_->widget) impl_->widget->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+std::vector<TextPlace> TextPlaces(const Control& control) {
+    if (auto* label = dynamic_cast<const Label*>(&control)) return {LabelText(*label)};
+    QWidget* widget = control.impl()->widget;
+    if (!widget) return {};
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        return {{ButtonTextRoom(button->rect()), kButtonTextFlags, button->font(), button->text()}};
+    std::vector<TextPlace> places;
+    if (auto* bar = dynamic_cast<const StatusBar*>(&control)) {
+        for (int i = 1; i <= bar->PanelCount(); ++i) {
+            QRect room = PanelTextRoom(PanelBox(*bar, i, widget->height())) & widget->rect();
+            places.push_back({room, kPanelTextFlags, widget->font(), ToQString(bar->PanelText(i))});
+        }
+    }
+    return places;
 }
 
 // ---------------------------------------------------------------------------------------------

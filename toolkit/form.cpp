@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -37,6 +38,10 @@ protected:
         const bool done = QWidget::event(event);
         if (event->type() == QEvent::UpdateRequest) owner_->ReportFrame();
         return done;
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        owner_->ClientResized();
     }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
@@ -72,6 +77,41 @@ private:
     bool handing_ = false;
 };
 
+// A menu bar whose unavailable titles take no keyboard highlight: their access keys, with Alt or in
+// the bar's keyboard mode, are swallowed. The arrow keys already pass over them.
+class MenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut &&
+            OnlyUnavailableAnswer(static_cast<QShortcutEvent*>(event)->key()))
+            return true;
+        return QMenuBar::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & ~Qt::AltModifier) == Qt::NoModifier && event->text().size() == 1 &&
+            OnlyUnavailableAnswer(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(event->key()))))) {
+            event->accept();
+            return;
+        }
+        QMenuBar::keyPressEvent(event);
+    }
+
+private:
+    // Titles answer the key, and none of them can be chosen.
+    bool OnlyUnavailableAnswer(const QKeySequence& key) const {
+        bool answered = false;
+        for (QAction* title : actions()) {
+            if (!title->isVisible() || QKeySequence::mnemonic(title->text()) != key) continue;
+            if (title->isEnabled()) return false;
+            answered = true;
+        }
+        return answered;
+    }
+};
+
 bool Usable(CommandButton* button, QWidget* window) {
     if (!button || !button->impl()->widget) return false;
     QWidget* widget = button->impl()->widget;
@@ -97,6 +137,20 @@ void ApplyTabOrder(Container& container) {
         QWidget* second = order[i]->impl()->widget;
         if (first && second) QWidget::setTabOrder(first, second);
     }
+}
+
+// Where a fresh form has the focus: on the first control of the tab order that can take it, or
+// nowhere.
+void FocusFirstControl(QWidget* window) {
+    for (QWidget* widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(window)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (QWidget* focus = window->focusWidget()) focus->clearFocus();
 }
 
 }  // namespace
@@ -133,8 +187,37 @@ void Form::FormImpl::ApplyFlags() {
     if (visible) window->show();
 }
 
+void Form::FormImpl::ApplySize() {
+    QWidget* canvas = form->cimpl_->canvas;
+    const QSize client(Px(form->clientWidth_), Px(form->clientHeight_));
+    if (border != BorderStyle::Sizable) {
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        canvas->setFixedSize(client);
+        return;
+    }
+    window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    canvas->setMinimumSize(0, 0);
+    canvas->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    canvas->resize(client);
+    const int menu = menuBar->isVisibleTo(window.get()) ? menuBar->sizeHint().height() : 0;
+    window->resize(client.width(), client.height() + menu);
+}
+
+// The scale follows the client area when the user resizes the window.
+void Form::FormImpl::ClientResized() {
+    const QSize size = form->cimpl_->canvas->size();
+    if (size.width() == Px(form->clientWidth_) && size.height() == Px(form->clientHeight_)) return;
+    form->clientWidth_ = float(size.width() * kTwipsPerPixel);
+    form->clientHeight_ = float(size.height() * kTwipsPerPixel);
+    form->cimpl_->ResizeLayer(size.width(), size.height());
+}
+
 void Form::FormImpl::PlaceWindow() {
-    window->adjustSize();
+    if (border == BorderStyle::Sizable) {
+        ApplySize();  // the menu bar may have come after the size
+    } else {
+        window->adjustSize();
+    }
     if (start == StartPosition::CenterScreen) {
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
@@ -158,8 +241,7 @@ Form::Form(const std::string& name) : name_(name), fimpl_(std::make_unique<FormI
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    fimpl_->menuBar = new QMenuBar(window);
+    fimpl_->menuBar = new MenuBar(window);
     fimpl_->menuBar->setNativeMenuBar(false);
     fimpl_->menuBar->hide();
     layout->setMenuBar(fimpl_->menuBar);
@@ -187,7 +269,7 @@ void Form::SetCaption(const std::string& caption) {
 void Form::SetClientSize(float width, float height) {
     clientWidth_ = width;
     clientHeight_ = height;
-    cimpl_->canvas->setFixedSize(Px(width), Px(height));
+    fimpl_->ApplySize();
     cimpl_->ResizeLayer(Px(width), Px(height));
 }
 
@@ -196,6 +278,7 @@ void Form::SetBorderStyle(BorderStyle style, bool minButton, bool maxButton) {
     fimpl_->minButton = minButton;
     fimpl_->maxButton = maxButton;
     fimpl_->ApplyFlags();
+    fimpl_->ApplySize();
 }
 
 void Form::SetStartPosition(StartPosition position, float left, float top) {
@@ -273,7 +356,8 @@ Timer& Form::AddTimer(const std::string&) {
 }
 
 void Form::Show() {
-    if (!loaded_) {
+    const bool loading = !loaded_;
+    if (loading) {
         loaded_ = true;
         if (Load) {
             auto load = Load;
@@ -282,6 +366,8 @@ void Form::Show() {
         if (!loaded_) return;  // the load handler unloaded it again
     }
     ApplyTabOrder(*this);
+    // A form loaded anew starts as a fresh one: the focus it had when it was unloaded is gone.
+    if (loading) FocusFirstControl(fimpl_->window.get());
     if (!fimpl_->shownOnce) {
         fimpl_->shownOnce = true;
         fimpl_->PlaceWindow();

@@ -31,6 +31,18 @@ std::string FromQString(const QString& text);
 
 class Canvas;
 
+// Where and how a control draws a text: the room it gives the text, the drawing flags and the font.
+struct TextPlace {
+    QRect room;
+    int flags;
+    QFont font;
+    QString text;
+};
+TextPlace LabelText(const Label& label);
+// Every text a control draws: a label's caption, a button's, a status bar's panels (each cut to
+// the part of it that the bar shows); none for other controls.
+std::vector<TextPlace> TextPlaces(const Control& control);
+
 // The pixels a lightweight control paints over in its container.
 QRect DirtyRect(const Control& control);
 // Asks for a repaint of what a lightweight control covered before and covers now.
@@ -114,6 +126,10 @@ struct Form::FormImpl {
     int driverButtons = 0;
 
     void ApplyFlags();
+    // A fixed border holds the client area at its size; a sizable one starts there and follows the
+    // user's resizing.
+    void ApplySize();
+    void ClientResized();
     void PlaceWindow();
     void KeyEnter();
     void KeyEscape();
@@ -128,8 +144,14 @@ struct Menu::Impl {
     QMetaObject::Connection triggered;
 };
 
+// Where a stroke wider than one pixel lies across its line. The window's Line method centres its
+// pen on the line; a Line control, like every control, lies right of and below its coordinates: its
+// stroke covers the pixels of its coordinates and grows below a level line and right of an upright
+// one. Both cover the same pixels at a width of one.
+enum class Stroke { Centred, FromCoordinates };
 // Draws a line with flat ends onto a painter, in pixels.
-void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to);
+void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to,
+                  Stroke stroke = Stroke::Centred);
 // Runs an event handler; an error it raises is reported in a message box (on the offscreen
 // platform of the tests, on stderr) and the program goes on.
 void Guarded(const std::function<void()>& handler);

@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "toolkit/internal.h"
 
@@ -104,10 +107,30 @@ void CloseWindow(Form& form) {
     QApplication::sendEvent(form.formImpl()->window.get(), &event);
 }
 
-namespace {
-void SendKey(Form& form, int key) {
+void ResizeWindow(Form& form, float width, float height) {
     QWidget* window = form.formImpl()->window.get();
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QWidget* canvas = form.containerImpl()->canvas;
+    const QSize frame = window->size() - canvas->size();
+    window->resize(frame + QSize(Px(width), Px(height)));
+    ProcessEvents();
+}
+
+WindowFrame FrameOf(Form& form) {
+    QWidget* window = form.formImpl()->window.get();
+    const Qt::WindowFlags flags = window->windowFlags();
+    return {window->minimumSize() != window->maximumSize(), bool(flags & Qt::WindowMinimizeButtonHint),
+            bool(flags & Qt::WindowMaximizeButtonHint)};
+}
+
+namespace {
+QWidget* KeyTarget(Form& form) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    QWidget* window = form.formImpl()->window.get();
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+void SendKey(Form& form, int key) {
+    QWidget* target = KeyTarget(form);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -117,6 +140,72 @@ void SendKey(Form& form, int key) {
 
 void PressEnter(Form& form) { SendKey(form, Qt::Key_Return); }
 void PressEscape(Form& form) { SendKey(form, Qt::Key_Escape); }
+void PressTab(Form& form) { SendKey(form, Qt::Key_Tab); }
+
+void PressAltKey(Form& form, char letter) {
+    ProcessEvents();  // a user's keys come to a window that has been laid out
+    QWidget* target = KeyTarget(form);
+    // As a keyboard sends them: Alt goes down first and comes up last.
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(target, letter, Qt::AltModifier);
+    QTest::keyRelease(KeyTarget(form), Qt::Key_Alt);
+    ProcessEvents();
+}
+
+void PressLetter(Form& form, char letter) {
+    QTest::keyClick(KeyTarget(form), letter);
+    ProcessEvents();
+}
+
+Menu* HighlightedMenu(Form& form) {
+    QAction* active = form.formImpl()->menuBar->activeAction();
+    if (!active) return nullptr;
+    for (const auto& menu : form.Menus())
+        if (menu->impl()->action == active) return menu.get();
+    return nullptr;
+}
+
+namespace {
+Control* HoldingWidget(const Container& container, const QWidget* widget) {
+    for (Control* control : container.Controls()) {
+        if (control->impl()->widget == widget) return control;
+        if (auto* box = dynamic_cast<PictureBox*>(control))
+            if (Control* inside = HoldingWidget(*box, widget)) return inside;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Control* FocusedControl(Form& form) {
+    QWidget* focus = form.formImpl()->window->focusWidget();
+    return focus ? HoldingWidget(form, focus) : nullptr;
+}
+
+namespace {
+void CollectCaptions(const Container& container, std::vector<CaptionFit>& out) {
+    for (Control* control : container.Controls()) {
+        std::string name = control->Name();
+        if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
+        const std::vector<TextPlace> places = TextPlaces(*control);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const TextPlace& place = places[i];
+            if (place.text.isEmpty()) continue;
+            const QRect need = QFontMetrics(place.font).boundingRect(place.room, place.flags, place.text);
+            const std::string where =
+                dynamic_cast<StatusBar*>(control) ? name + " panel " + std::to_string(i + 1) : name;
+            out.push_back({where, FromQString(place.text), need.width(), need.height(), place.room.width(),
+                           place.room.height()});
+        }
+        if (auto* box = dynamic_cast<PictureBox*>(control)) CollectCaptions(*box, out);
+    }
+}
+}  // namespace
+
+std::vector<CaptionFit> Captions(Form& form) {
+    std::vector<CaptionFit> out;
+    CollectCaptions(form, out);
+    return out;
+}
 
 void ProcessEvents() {
     QCoreApplication::sendPostedEvents();

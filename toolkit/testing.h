@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -23,9 +25,38 @@ void ClickButton(CommandButton& button);
 bool ChooseMenu(Menu& menu);
 // The close box of the window.
 void CloseWindow(Form& form);
-// Enter or Esc on the form.
+// The user drags the window's border until the client area is width x height twips, as far as the
+// window lets itself be resized.
+void ResizeWindow(Form& form, float width, float height);
+// What the window's frame offers the user.
+struct WindowFrame {
+    bool resizable;
+    bool minimizeButton;
+    bool maximizeButton;
+};
+WindowFrame FrameOf(Form& form);
+// Keys, sent where the keyboard's go: to an open menu, else to what has the form's focus.
 void PressEnter(Form& form);
 void PressEscape(Form& form);
+void PressTab(Form& form);
+void PressLetter(Form& form, char letter);
+// Alt and a letter, as the keyboard sends them: the access key of a menu-bar title.
+void PressAltKey(Form& form, char letter);
+// The menu-bar title that is highlighted, or nullptr.
+Menu* HighlightedMenu(Form& form);
+// The windowed control that has the form's focus, or nullptr.
+Control* FocusedControl(Form& form);
+
+// A text as its control draws it: the room the control gives it and the room it takes, in pixels.
+struct CaptionFit {
+    std::string control;  // "Label6", "Command10(1)", "StatusBar1 panel 11"
+    std::string text;
+    int needWidth, needHeight, roomWidth, roomHeight;
+    bool Fits() const { return needWidth <= roomWidth && needHeight <= roomHeight; }
+};
+// Every non-empty text of the form's labels, buttons and status-bar panels, shown or hidden, those
+// inside picture boxes included. A panel's room is the part of it that its bar shows.
+std::vector<CaptionFit> Captions(Form& form);
 
 // Processes pending events.
 void ProcessEvents();

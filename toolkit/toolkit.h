@@ -67,7 +67,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 struct Font {
-    std::string Name = "MS Sans Serif";  // faces missing here are replaced by a DejaVu face
+    std::string Name = "MS Sans Serif";  // drawn in a metric-compatible face (Liberation, or DejaVu)
     float Size = 8.25f;                  // points
     bool Bold = false;
     bool Italic = false;
@@ -166,8 +166,10 @@ public:
     bool Transparent() const { return transparent_; }
     void SetBorder(bool single);      // single-line border
     void SetAlignment(Alignment alignment);
+    // The caption wraps at word boundaries within the label's width, except in a label sized to
+    // its text without word wrap, which is as wide as its one line.
     void SetWordWrap(bool wrap);
-    void SetAutoSize(bool autoSize);  // sized to its text
+    void SetAutoSize(bool autoSize);  // sized to its text: one line wide, or downwards when it wraps
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
     bool Border() const { return border_; }
@@ -191,7 +193,8 @@ private:
     Font font_;
 };
 
-// A straight line; X1..Y2 in twips of the container. Width in pixels.
+// A straight line; X1..Y2 in twips of the container. Width in pixels: a wider line covers the pixels
+// of its coordinates and grows below a level line and right of an upright one.
 class Line : public Control {
 public:
     float X1() const { return x1_; }
@@ -217,9 +220,10 @@ class CommandButton : public Control {
 public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);  // '&' marks the access key
-    void SetGraphical(Color backColor);           // coloured face
-    void SetDefault(bool isDefault);              // Enter presses it
-    void SetCancel(bool isCancel);                // Esc presses it
+    // A flat face of the colour; the caption of a disabled one is greyed at 3 : 1 against it.
+    void SetGraphical(Color backColor);
+    void SetDefault(bool isDefault);  // Enter presses it
+    void SetCancel(bool isCancel);    // Esc presses it
     void SetFont(const Font& font);
     bool IsWindowed() const override { return true; }
 
@@ -405,7 +409,9 @@ public:
     const std::string& Name() const { return name_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    void SetClientSize(float width, float height);  // twips
+    // In twips. A fixed border keeps the client area at this size; a sizable one (the default) starts
+    // at it, the user may resize the window, and ScaleWidth and ScaleHeight follow.
+    void SetClientSize(float width, float height);
     float ScaleWidth() const { return clientWidth_; }
     float ScaleHeight() const { return clientHeight_; }
     void SetBorderStyle(BorderStyle style, bool minButton, bool maxButton);
@@ -419,7 +425,8 @@ public:
     void SetForeColor(Color color) { foreColor_ = color; }
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
-    void Line(float x1, float y1, float x2, float y2);  // flat ends, in ForeColor and DrawWidth
+    // Flat ends, in ForeColor and DrawWidth; the pen is centred on the line.
+    void Line(float x1, float y1, float x2, float y2);
     void Cls();       // erases the drawing; the background picture stays
     void Refresh();   // paints at once whatever waits to be painted
 
@@ -427,7 +434,8 @@ public:
     const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
     Timer& AddTimer(const std::string& name);
 
-    // Loaded at the first Show and at the next Show after Unload; Load runs before it appears.
+    // Loaded at the first Show and at the next Show after Unload; Load runs before it appears. A form
+    // that loads starts with the focus on the first control of its tab order that can take it.
     void Show();
     void ShowModal();  // returns when the form is unloaded or hidden
     void Hide();
