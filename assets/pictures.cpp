@@ -132,7 +132,8 @@ private:
 class Blend {
 public:
     Blend(QRgb colour, double t)
-        : keep_(256 - uint32_t(t * 256 + 0.5)), redBlue_((colour & 0xFF00FF) * (256 - keep_) + 0x800080),
+        : keep_(256 - uint32_t(t * 256 + 0.5)),
+          redBlue_((colour & 0xFF00FF) * (256 - keep_) + 0x800080),
           green_((colour & 0xFF00) * (256 - keep_) + 0x8000) {}
     QRgb operator()(QRgb pixel) const {
         const uint32_t redBlue = (((pixel & 0xFF00FF) * keep_ + redBlue_) >> 8) & 0xFF00FF;
@@ -268,12 +269,16 @@ void ClearVectorState() {
 class WoodGrain {
 public:
     WoodGrain(int length, int depth, QRgb light, QRgb dark, uint32_t seed)
-        : light_(light), dark_(dark), knots_(length, depth, 40.0, seed),
-          flecks_(length, depth, 1.0, seed + 7, 0.25, 3.0), wave_(size_t(std::max(length, 1))) {
+        : light_(light),
+          dark_(dark),
+          knots_(length, depth, 40.0, seed),
+          flecks_(length, depth, 1.0, seed + 7, 0.25, 3.0),
+          wave_(size_t(std::max(length, 1))) {
         ClearVectorState();
         // The rings wander along the length.
         for (int u = 0; u < length; ++u)
-            wave_[size_t(u)] = 2.6 * std::sin(u * 0.019 + seed * 1.7) + 0.9 * std::sin(u * 0.061 + seed * 0.3);
+            wave_[size_t(u)] =
+                2.6 * std::sin(u * 0.019 + seed * 1.7) + 0.9 * std::sin(u * 0.061 + seed * 0.3);
     }
 
     QRgb At(int u, int v) const {
@@ -307,12 +312,14 @@ QFont Face(const char* family, int px, bool bold, bool italic) {
 // the search starts one size above where the first measure says it fits: every size tried loads a
 // font of its own.
 QFont Fit(const char* family, int px, bool bold, bool italic, const QString& text, int maxW, int maxH) {
-    auto measure = [&](int size) { return QFontMetrics(Face(family, size, bold, italic)).tightBoundingRect(text); };
+    auto measure = [&](int size) {
+        return QFontMetrics(Face(family, size, bold, italic)).tightBoundingRect(text);
+    };
     auto fits = [&](const QRect& r) { return r.width() + 2 <= maxW && r.height() <= maxH; };
     const QRect first = measure(px);
     if (fits(first)) return Face(family, px, bold, italic);
-    const double scale = std::min(double(maxW - 2) / std::max(first.width(), 1),
-                                  double(maxH) / std::max(first.height(), 1));
+    const double scale =
+        std::min(double(maxW - 2) / std::max(first.width(), 1), double(maxH) / std::max(first.height(), 1));
     for (px = std::min(px - 1, int(px * scale) + 1); px > 6; --px)
         if (fits(measure(px))) return Face(family, px, bold, italic);
     return Face(family, px, bold, italic);
@@ -415,7 +422,8 @@ QImage DrawFrameBar(int board, int member) {
     const QSize size = FrameBarSize(board, member);
     const int w = size.width(), h = size.height(), len = vertical ? h : w;
     QImage img = NewImage(w, h, kClear);
-    const WoodGrain wood(len, kBarPx, qRgb(222, 184, 135), qRgb(160, 112, 62), uint32_t(board * 4 + member + 1));
+    const WoodGrain wood(len, kBarPx, qRgb(222, 184, 135), qRgb(160, 112, 62),
+                         uint32_t(board * 4 + member + 1));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // u along the bar, v across it from the outer edge.
@@ -467,7 +475,9 @@ void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < w; ++x) cover[size_t(y * w + x)] = qAlpha(line[x]) / 255.0;
     }
-    auto coverage = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h ? cover[size_t(y * w + x)] : 0.0; };
+    auto coverage = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h ? cover[size_t(y * w + x)] : 0.0;
+    };
     auto pixel = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(img.scanLine(y))[x]; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -498,9 +508,9 @@ struct PlaqueDesign {
     QRgb stone;
 };
 constexpr std::array<PlaqueDesign, 4> kPlaqueDesigns = {{{158, 207, 24, 176, qRgb(226, 210, 172)},
-                                                        {126, 208, 24, 176, qRgb(232, 186, 186)},
-                                                        {127, 208, 10, 176, qRgb(192, 222, 188)},
-                                                        {208, 98, 296, 312, qRgb(226, 210, 172)}}};
+                                                         {126, 208, 24, 176, qRgb(232, 186, 186)},
+                                                         {127, 208, 10, 176, qRgb(192, 222, 188)},
+                                                         {208, 98, 296, 312, qRgb(226, 210, 172)}}};
 
 QImage DrawPlaque(int board) {
     const PlaqueDesign& d = kPlaqueDesigns[size_t(board)];
@@ -586,17 +596,17 @@ QImage DrawPlaque(int board) {
 
 // Where numeral n stands in the window (px, so that the felt under it matches) and its width.
 constexpr std::array<std::array<int, 3>, 12> kNumberPlaces = {{{48, 6, 12},
-                                                             {144, 6, 14},
-                                                             {288, 6, 14},
-                                                             {440, 6, 15},
-                                                             {520, 6, 16},
-                                                             {600, 6, 14},
-                                                             {720, 6, 14},
-                                                             {288, 504, 14},
-                                                             {328, 504, 14},
-                                                             {484, 448, 27},
-                                                             {612, 504, 26},
-                                                             {704, 504, 28}}};
+                                                               {144, 6, 14},
+                                                               {288, 6, 14},
+                                                               {440, 6, 15},
+                                                               {520, 6, 16},
+                                                               {600, 6, 14},
+                                                               {720, 6, 14},
+                                                               {288, 504, 14},
+                                                               {328, 504, 14},
+                                                               {484, 448, 27},
+                                                               {612, 504, 26},
+                                                               {704, 504, 28}}};
 
 QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)][2], n == 5 ? 21 : 20); }
 
@@ -852,7 +862,8 @@ tk::Picture OrientationPicture(const std::vector<std::pair<int, int>>& cells) {
     if (!ValidCells(cells)) return {};
     static std::map<std::vector<std::pair<int, int>>, tk::Picture> cache;
     static std::mutex m;
-    return Cached(cache, m, cells, CellBounds(cells).size() * kCellPx, [cells] { return DrawOrientation(cells); });
+    return Cached(cache, m, cells, CellBounds(cells).size() * kCellPx,
+                  [cells] { return DrawOrientation(cells); });
 }
 
 tk::Picture ExampleBoard(int i) {

@@ -114,9 +114,11 @@ TEST_F(PaintingFixture, ShowTrialsPaintsEveryPlacementAtFirstThenThirtyFramesASe
     for (const Frame& f : frames)
         if (f.clock >= tk::PaintPacer::kEveryStepSeconds + 0.01f) later.push_back(f.clock);
     for (size_t i = 1; i < later.size(); ++i)
-        ASSERT_GE(later[i] - later[i - 1], 1.0f / tk::PaintPacer::kFramesPerSecond - 0.0005f) << "frame " << i;
+        ASSERT_GE(later[i] - later[i - 1], 1.0f / tk::PaintPacer::kFramesPerSecond - 0.0005f)
+            << "frame " << i;
     const float allowed = float(readingsFirst) +
-                          tk::PaintPacer::kFramesPerSecond * (seconds - tk::PaintPacer::kEveryStepSeconds) + 2;
+                          tk::PaintPacer::kFramesPerSecond * (seconds - tk::PaintPacer::kEveryStepSeconds) +
+                          2;
     EXPECT_LE(float(frames.size()), allowed);
     EXPECT_GT(frames.size(), 500u);  // the search is seen at work, not in one frame
 }

@@ -1,7 +1,7 @@
 // The About box: its window, its buttons and keys, and the start of System Information through the
 // registry layer, the file test and the program start.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -423,8 +423,8 @@ TEST(ProgramStart, TheProgramInheritsOnlyTheStandardDescriptors) {
     // Beyond those, the shell holds nothing but its own script.
     for (const auto& [fd, target] : theirs) {
         if (fd > 2) {
-            EXPECT_EQ(target, std::filesystem::canonical(script).string())
-                << "descriptor " << fd << "\n" << text;
+            EXPECT_EQ(target, std::filesystem::canonical(script).string()) << "descriptor " << fd << "\n"
+                                                                           << text;
         }
     }
 }

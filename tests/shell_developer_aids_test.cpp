@@ -276,7 +276,8 @@ TEST_F(AidsTest, ArranjoIsFlushedBeforeItReplacesTheOldFile) {
     });
     ASSERT_NE(scratch, seen.end()) << "the new file was never flushed";
     EXPECT_EQ(scratch->watchedText, "old");  // still under its own name then
-    const auto folderSync = std::find_if(scratch, seen.end(), [&](const SyncSeen& s) { return s.target == dir; });
+    const auto folderSync =
+        std::find_if(scratch, seen.end(), [&](const SyncSeen& s) { return s.target == dir; });
     ASSERT_NE(folderSync, seen.end()) << "the folder was never flushed after it";
     EXPECT_EQ(folderSync->watchedText, ExpectedArranjo(w.board));
 }

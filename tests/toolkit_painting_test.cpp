@@ -77,9 +77,9 @@ TEST_F(PaintingTest, RefreshPaintsWhatWaitsAtOnceAndNothingElse) {
 
 struct PaceCase {
     const char* name;
-    float start;                // the clock when the pacer is made
-    std::vector<float> steps;   // the clock at each step
-    int frames;                 // frames painted
+    float start;               // the clock when the pacer is made
+    std::vector<float> steps;  // the clock at each step
+    int frames;                // frames painted
 };
 
 class Pacing : public PaintingTest, public ::testing::WithParamInterface<PaceCase> {};
@@ -108,12 +108,11 @@ std::vector<float> Every(float from, float to, float step) {
 
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, Pacing,
-    ::testing::Values(
-        PaceCase{"EveryStepInTheFirstSeconds", 100.0f, Every(100.0f, 101.49f, 0.01f), 149},
-        // From 1.5 s on, steps 10 ms apart are painted every 40 ms: four steps make one frame.
-        PaceCase{"ThirtyASecondAfter", 100.0f, Every(101.5f, 102.5f, 0.01f), 25},
-        PaceCase{"ALongPauseShowsTheNextStep", 100.0f, {100.0f, 105.0f, 105.001f, 109.0f}, 3},
-        PaceCase{"AcrossMidnight", 86399.0f, {86399.5f, 0.6f, 0.61f, 0.62f, 0.65f}, 3}),
+    ::testing::Values(PaceCase{"EveryStepInTheFirstSeconds", 100.0f, Every(100.0f, 101.49f, 0.01f), 149},
+                      // From 1.5 s on, steps 10 ms apart are painted every 40 ms: four steps make one frame.
+                      PaceCase{"ThirtyASecondAfter", 100.0f, Every(101.5f, 102.5f, 0.01f), 25},
+                      PaceCase{"ALongPauseShowsTheNextStep", 100.0f, {100.0f, 105.0f, 105.001f, 109.0f}, 3},
+                      PaceCase{"AcrossMidnight", 86399.0f, {86399.5f, 0.6f, 0.61f, 0.62f, 0.65f}, 3}),
     [](const ::testing::TestParamInfo<PaceCase>& param) { return std::string(param.param.name); });
 
 // ---------------------------------------------------------------------------------------------
