@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "board/puzzle.h"
-#include "search/engine.h"
-#include "tests/support/literal_search.h"
+#include "core/puzzle.h"
+#include "core/engine.h"
+#include "core/literal_search.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "board/form2.h"
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {

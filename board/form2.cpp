@@ -6,7 +6,7 @@
 
 #include "assets/assets.h"
 #include "board/display_table.h"
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 namespace {

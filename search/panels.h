@@ -7,7 +7,7 @@
 #include <string>
 
 #include "board/board_window.h"
-#include "search/engine.h"
+#include "core/engine.h"
 
 namespace tolvane {
 

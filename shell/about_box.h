@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "search/engine.h"
+#include "core/engine.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane {

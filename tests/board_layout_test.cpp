@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board/form2.h"
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/puzzle.h"
-#include "search/engine.h"
-#include "tests/support/literal_search.h"
+#include "core/puzzle.h"
+#include "core/engine.h"
+#include "core/literal_search.h"
 
 namespace tolvane {
 namespace {

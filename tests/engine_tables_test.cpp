@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/puzzle.h"
-#include "search/engine.h"
+#include "core/puzzle.h"
+#include "core/engine.h"
 
 namespace tolvane::literal {
 

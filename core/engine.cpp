@@ -4,9 +4,9 @@
 // the tables' storage whatever the tables hold (a board size beyond the storage, an orientation
 // number outside 1..8, a stack count outside 0..12): such states cannot arise from the program's own
 // operations, but a step must never read or write outside its arrays.
-#include "search/engine.h"
+#include "core/engine.h"
 
-#include "search/engine_fast.h"
+#include "core/engine_fast.h"
 
 namespace tolvane {
 namespace {

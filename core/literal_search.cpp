@@ -1,4 +1,4 @@
-#include "tests/support/literal_search.h"
+#include "core/literal_search.h"
 
 #include <sstream>
 

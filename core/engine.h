@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "search/engine_fast.h"
+#include "core/engine_fast.h"
 
 #include <bit>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The search's piece tables: the constants that InitPieceShapes stores.
-#include "board/puzzle.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 namespace {

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "board/puzzle.h"
-#include "search/engine.h"
+#include "core/puzzle.h"
+#include "core/engine.h"
 
 namespace tolvane {
 
