@@ -1,11 +1,10 @@
 // The four drivers of the search and the pictures they draw: one call drawn placement by placement
 // (AutoVis), one call unseen (AutoInvis), one call of a count of all solutions (AutoSuperInvis) and that
 // count run call after call (SuperAuto).
-#include "search/panels.h"
-
 #include <cmath>
 #include <limits>
 
+#include "search/panels.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane {
