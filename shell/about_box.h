@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/puzzle.h"
-#include "shell/registry.h"
+#include "shell/system_services.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {

@@ -10,8 +10,8 @@
 #include "search/panels.h"
 #include "shell/about_box.h"
 #include "shell/developer_aids.h"
-#include "shell/registry.h"
 #include "shell/second_window.h"
+#include "shell/system_services.h"
 
 namespace tolvane {
 
