@@ -27,7 +27,7 @@ public:
 
     BoardWindow board;
     SearchPanels panels{board};
-    HandPlay hand{board, panels};
+    HandPlay hand{board, [this] { panels.Command5_Click(); }};
     SystemServices system;            // what the About box asks of the system
     std::unique_ptr<AboutBox> about;  // made at the first Help > About...
     DeveloperAids aids{board};
