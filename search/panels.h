@@ -22,13 +22,14 @@ public:
     SearchPanels(const SearchPanels&) = delete;
     SearchPanels& operator=(const SearchPanels&) = delete;
 
-    // Counters and flags of the window.
-    int16_t NSol = 0;
-    int32_t Seg = 0;
-    int32_t TotTri = 0;
-    float StartTime = 0;
-    Flag StopFlag = kFalse;
-    Flag ResultOnly = kFalse;
+    // The counters and flags of the window, for reading: the solutions counted (NSol), the trials of the
+    // last search call (Seg), the total of a count of all solutions (TotTri), whether Stop was pressed
+    // (StopFlag) and whether the search shows its result only (ResultOnly).
+    int16_t Solutions() const { return NSol; }
+    int32_t CallTrials() const { return Seg; }
+    int32_t TotalTrials() const { return TotTri; }
+    Flag StopRequested() const { return StopFlag; }
+    Flag ShowsResultOnly() const { return ResultOnly; }
 
     // Drivers.
     void AutoVis();
@@ -99,6 +100,14 @@ private:
     void ShowEndMessage(const std::string& text);
     std::string EndMessageText() const;
     void CloseCount();
+
+    // Counters and flags of the window.
+    int16_t NSol = 0;
+    int32_t Seg = 0;
+    int32_t TotTri = 0;
+    float StartTime = 0;
+    Flag StopFlag = kFalse;
+    Flag ResultOnly = kFalse;
 
     BoardWindow& board_;
     SearchEngine engine_;
