@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "assets/assets.h"
-#include "board/display_table.h"
+#include "board/strip_pictures.h"
 #include "core/puzzle.h"
 
 namespace tolvane {

@@ -1,6 +1,7 @@
 #include "handplay/hand_play.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/numbers.h"
 
@@ -23,7 +24,8 @@ float SnapAxis(float coord, float d) {
 
 }  // namespace
 
-HandPlay::HandPlay(BoardWindow& board, SearchPanels& panels) : board_(board), panels_(panels) {
+HandPlay::HandPlay(BoardWindow& board, std::function<void()> clear)
+    : board_(board), clear_(std::move(clear)) {
     for (int16_t p = 1; p <= kPieces; ++p) {
         for (tk::Image* img : board_.ui.PieceImages[p]) {
             if (!img) continue;
@@ -151,7 +153,7 @@ void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, 
     heldButton_ = button;
     heldPiece_ = piece;
 
-    panels_.Command5_Click();
+    clear_();
 
     const int16_t p = piece;
     const int16_t o = board_.PedraOri[p];

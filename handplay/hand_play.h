@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "board/board_window.h"
-#include "search/panels.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {
@@ -12,8 +12,9 @@ namespace tolvane {
 class HandPlay {
 public:
     // Wires the mouse events of every piece strip, the Click of piece 1's twin, the press and move
-    // of every twin (see TwinReached) and the board's PiecesArranged.
-    HandPlay(BoardWindow& board, SearchPanels& panels);
+    // of every twin (see TwinReached) and the board's PiecesArranged. clear is the search's Clear, which
+    // every press on a piece runs first.
+    HandPlay(BoardWindow& board, std::function<void()> clear);
     // Unwires them again, so that a window that outlives this object never calls into it.
     ~HandPlay();
     HandPlay(const HandPlay&) = delete;
@@ -64,7 +65,7 @@ private:
     void FinishStalePress();
 
     BoardWindow& board_;
-    SearchPanels& panels_;
+    std::function<void()> clear_;
     int16_t heldButton_ = 0;
     int16_t heldPiece_ = 0;
 };

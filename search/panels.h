@@ -1,5 +1,7 @@
 // The search drivers and the two search panels of the main window: "Find Next Solution" and "Find All
 // Solutions", the progress panel, the status-bar reports, the end messages and Clear.
+// One class in two files: search/drivers.cpp holds the four drivers and the pictures they draw,
+// search/panels.cpp the panels' states, their buttons and menus, the reports, the messages and Clear.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +22,14 @@ public:
     SearchPanels(const SearchPanels&) = delete;
     SearchPanels& operator=(const SearchPanels&) = delete;
 
-    // Counters and flags of the window.
-    int16_t NSol = 0;
-    int32_t Seg = 0;
-    int32_t TotTri = 0;
-    float StartTime = 0;
-    Flag StopFlag = kFalse;
-    Flag ResultOnly = kFalse;
+    // The counters and flags of the window, for reading: the solutions counted (NSol), the trials of the
+    // last search call (Seg), the total of a count of all solutions (TotTri), whether Stop was pressed
+    // (StopFlag) and whether the search shows its result only (ResultOnly).
+    int16_t Solutions() const { return NSol; }
+    int32_t CallTrials() const { return Seg; }
+    int32_t TotalTrials() const { return TotTri; }
+    Flag StopRequested() const { return StopFlag; }
+    Flag ShowsResultOnly() const { return ResultOnly; }
 
     // Drivers.
     void AutoVis();
@@ -58,6 +61,30 @@ public:
     SearchEngine& engine() { return engine_; }
 
 private:
+    // The status bar's panels that the search writes.
+    static constexpr int kPanelSolutions = 2;
+    static constexpr int kPanelLastTrials = 5;
+    static constexpr int kPanelTotalTrials = 8;
+    static constexpr int kPanelElapsed = 10;
+    // The most search calls of one all-solutions run.
+    static constexpr int kRunCalls = 10000;
+
+    // Counts the depth of nested all-solutions runs for as long as it lives.
+    class RunScope {
+    public:
+        explicit RunScope(int& depth) : depth_(depth) { ++depth_; }
+        ~RunScope() { --depth_; }
+        RunScope(const RunScope&) = delete;
+        RunScope& operator=(const RunScope&) = delete;
+
+    private:
+        int& depth_;
+    };
+
+    static std::string CountText(int64_t value);
+    // A count held inside the 32-bit range.
+    static int32_t Saturate32(int64_t value);
+
     enum class PanelState { Closed, FindNext, FindAll };
     void SetPanelState(PanelState state);
     void DrawPlacement(int16_t piece, int16_t orientation, int16_t column, int16_t row);
@@ -73,6 +100,14 @@ private:
     void ShowEndMessage(const std::string& text);
     std::string EndMessageText() const;
     void CloseCount();
+
+    // Counters and flags of the window.
+    int16_t NSol = 0;
+    int32_t Seg = 0;
+    int32_t TotTri = 0;
+    float StartTime = 0;
+    Flag StopFlag = kFalse;
+    Flag ResultOnly = kFalse;
 
     BoardWindow& board_;
     SearchEngine engine_;

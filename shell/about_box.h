@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/puzzle.h"
-#include "shell/registry.h"
+#include "shell/system_services.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {
@@ -21,11 +21,9 @@ public:
     AboutBox& operator=(const AboutBox&) = delete;
 
     tk::Form& form() { return *form_; }
-    tk::PictureBox* picIcon = nullptr;
     tk::Label* lblTitle = nullptr;
     tk::Label* lblDescription = nullptr;
     tk::Label* lblDisclaimer = nullptr;
-    tk::Line* Line1[2] = {};
     tk::CommandButton* cmdOK = nullptr;
     tk::CommandButton* cmdSysInfo = nullptr;
 
@@ -43,6 +41,8 @@ public:
 private:
     SystemServices& system_;
     std::unique_ptr<tk::Form> form_;
+    tk::PictureBox* picIcon = nullptr;
+    tk::Line* Line1[2] = {};
 };
 
 constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";

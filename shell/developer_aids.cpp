@@ -1,18 +1,12 @@
 #include "shell/developer_aids.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
 #include "core/engine.h"
+#include "shell/replace_file.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane {
@@ -22,50 +16,6 @@ namespace {
 const std::string kMark = "\xC2\xA6";  // U+00A6, a filled square in the view's symbol font
 
 std::string TrueFalse(Flag flag) { return flag != 0 ? "True" : "False"; }
-
-// Writes the whole text to path, or leaves whatever was there untouched: the text goes to a new file
-// in the same folder first, flushed to disk, which then takes the place of the old one; the folder is
-// flushed last, so that the change of name lasts too. The new file has the old one's permissions,
-// but never set-user-id or set-group-id: it is a text, not a program to run as someone else.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    struct stat old {};
-    mode_t mode = 0644;
-    if (stat(path.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0) return false;
-        mode = old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
-    }
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = fchmod(fd, mode) == 0;
-    const char* p = text.data();
-    size_t left = text.size();
-    while (ok && left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= size_t(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
-        return false;
-    }
-    // The file is replaced by now, whatever this says.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
-}
 
 // The answer of a picture viewer as a picture number: a number alone (blanks around it allowed),
 // rounded halves to even; nothing for any other text or a number beyond the 16-bit range.

@@ -10,8 +10,8 @@
 #include "search/panels.h"
 #include "shell/about_box.h"
 #include "shell/developer_aids.h"
-#include "shell/registry.h"
 #include "shell/second_window.h"
+#include "shell/system_services.h"
 
 namespace tolvane {
 
@@ -27,7 +27,7 @@ public:
 
     BoardWindow board;
     SearchPanels panels{board};
-    HandPlay hand{board, panels};
+    HandPlay hand{board, [this] { panels.Command5_Click(); }};
     SystemServices system;            // what the About box asks of the system
     std::unique_ptr<AboutBox> about;  // made at the first Help > About...
     DeveloperAids aids{board};

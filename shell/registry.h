@@ -1,14 +1,11 @@
-// The small platform layer the About box stands on: a read-only registry with the calling shape of the
-// Windows one (open a key with an access mask, query a value into a caller's buffer, close the key),
-// kept in memory and empty unless someone fills it; a file test; and the start of a program.
+// A read-only registry with the calling shape of the Windows one (open a key with an access mask, query a
+// value into a caller's buffer, close the key), kept in memory and empty unless someone fills it.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -91,40 +88,6 @@ private:
     std::map<RegKey, KeyId> handles_;
     RegKey nextHandle_ = 0x100;
     int32_t lastAccess_ = 0;
-};
-
-// The file test: the name of the normal file at path, or "" when there is none. Both '\' and '/'
-// separate folders.
-std::string FileTest(const std::string& path);
-
-// Starts the program at path directly (no shell, no arguments) and returns without waiting; of this
-// process's descriptors, the program inherits standard input, output and error only. Both '\' and
-// '/' separate folders. Throws std::system_error when the program cannot be started, and
-// std::invalid_argument for an empty path or one holding a zero byte.
-class ProgramStarter {
-public:
-    ProgramStarter() = default;
-    ~ProgramStarter();
-    ProgramStarter(const ProgramStarter&) = delete;
-    ProgramStarter& operator=(const ProgramStarter&) = delete;
-    void Start(const std::string& path);
-
-private:
-    void Reap();
-    std::vector<pid_t> children_;  // started and not yet seen ending
-};
-
-// What the About box asks of the system. Each member can be replaced (tests fill the registry and swap
-// the file test and the starter).
-struct SystemServices {
-    SystemServices();
-    SystemServices(const SystemServices&) = delete;
-    SystemServices& operator=(const SystemServices&) = delete;
-
-    Registry registry;                                             // empty here
-    std::function<std::string(const std::string& path)> fileTest;  // FileTest
-    std::function<void(const std::string& path)> startProgram;     // starter.Start; throws on failure
-    ProgramStarter starter;
 };
 
 }  // namespace tolvane

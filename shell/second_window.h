@@ -22,10 +22,6 @@ public:
     void Show();
     tk::Form& form() { return *form_; }
 
-    // Shared by both arrays: member 0's position minus the mouse position at the last press.
-    float DragDX = 0;
-    float DragDY = 0;
-
     // Members 0 to 3 of each array: 0 the yellow piece, 1 its drag copy, 2 cyan, 3 pink.
     std::array<tk::Image*, 4> Image1{};  // U
     std::array<tk::Image*, 4> Image2{};  // X
@@ -48,6 +44,9 @@ private:
 
     std::unique_ptr<tk::Form> form_;
     bool loadedBefore_ = false;
+    // Shared by both arrays: member 0's position minus the mouse position at the last press.
+    float DragDX = 0;
+    float DragDY = 0;
 };
 
 // Layout alone: a green cloth background, no controls, no code.

@@ -12,6 +12,7 @@
 #include "assets/assets.h"
 #include "board/board_window.h"
 #include "board/display_table.h"
+#include "board/strip_pictures.h"
 
 namespace tolvane {
 namespace {

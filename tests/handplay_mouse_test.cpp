@@ -38,7 +38,7 @@ struct Window {
     tk::App::ScopedServices services{Scripted(messages)};
     BoardWindow board;
     SearchPanels panels{board};
-    HandPlay hand{board, panels};
+    HandPlay hand{board, [this] { panels.Command5_Click(); }};
 
     Window() { board.form().Show(); }
 

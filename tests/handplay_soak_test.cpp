@@ -36,7 +36,7 @@ protected:
     tk::App::ScopedServices services_{Scripted(messages_)};
     BoardWindow board_;
     SearchPanels panels_{board_};
-    HandPlay hand_{board_, panels_};
+    HandPlay hand_{board_, [this] { panels_.Command5_Click(); }};
     std::mt19937 rng_{kSeed};
     int mostMarked_ = 0;
 

@@ -202,7 +202,7 @@ TEST_P(StopAndResume, EndsWithTheSameCounts) {
     const int32_t trials[] = {434, 436};
     size_t next = 0;
     onClock = [&] {
-        if (next < c.stopAt.size() && panels.RunActive() && panels.NSol == c.stopAt[next]) {
+        if (next < c.stopAt.size() && panels.RunActive() && panels.Solutions() == c.stopAt[next]) {
             ++next;
             ArmYieldAction([&] {
                 Click(c.progressPanelStop ? ui().Command9[1] : ui().Command9[0]);
@@ -214,8 +214,8 @@ TEST_P(StopAndResume, EndsWithTheSameCounts) {
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(ui().Picture3->Visible());
         EXPECT_EQ(Panel(2), tk::NumberText(int64_t{c.stopAt[press]}));
-        EXPECT_EQ(Panel(5), tk::NumberText(int64_t{panels.Seg}));
-        EXPECT_EQ(Panel(8), tk::NumberText(int64_t{panels.TotTri}));
+        EXPECT_EQ(Panel(5), tk::NumberText(int64_t{panels.CallTrials()}));
+        EXPECT_EQ(Panel(8), tk::NumberText(int64_t{panels.TotalTrials()}));
         if (c.stopAt[press] <= 2) {
             int32_t sum = 0;
             for (int i = 0; i < c.stopAt[press]; ++i) sum += trials[i];
@@ -438,7 +438,7 @@ TEST_F(SearchFixture, ATotalBeyond32BitsKeepsCounting) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(Panel(2), "8");
     EXPECT_EQ(Panel(8), "4295109677");  // 2^32 + 142381
-    EXPECT_EQ(panels.TotTri, INT32_MAX);
+    EXPECT_EQ(panels.TotalTrials(), INT32_MAX);
 }
 
 TEST_F(SearchFixture, ATotalNearTheTopOf32BitsCarriesOn) {

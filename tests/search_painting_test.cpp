@@ -107,7 +107,7 @@ TEST_F(PaintingFixture, ShowTrialsPaintsEveryPlacementAtFirstThenThirtyFramesASe
     Press(Button::ShowTrials);
     onClock = nullptr;
 
-    EXPECT_EQ(panels.Seg, 300001);
+    EXPECT_EQ(panels.CallTrials(), 300001);
     EXPECT_EQ(Counts(), (Counts3{"0", "0", "0"}));  // a capped call reports nothing
     const float seconds = clockNow;
     std::vector<float> later;

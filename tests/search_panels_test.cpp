@@ -149,7 +149,7 @@ TEST_F(SearchFixture, ClearWithNothingPlacedBySearchKeepsHandPieces) {
     PlaceByHand(kFirst3x20[0]);
     OpenFindAll();
     ui().StatusBar1->SetPanelText(10, "1.5");
-    const Flag stop = panels.StopFlag, resultOnly = panels.ResultOnly;
+    const Flag stop = panels.StopRequested(), resultOnly = panels.ShowsResultOnly();
     Click(ui().Command5);
     EXPECT_EQ(puzzle().NoMore, kTrue);
     EXPECT_EQ(puzzle().TabAuto.Last, 1);
@@ -163,8 +163,8 @@ TEST_F(SearchFixture, ClearWithNothingPlacedBySearchKeepsHandPieces) {
     EXPECT_EQ(occupied, 5);
     EXPECT_EQ(Counts(), kZero);
     EXPECT_EQ(Panel(10), "");
-    EXPECT_EQ(panels.StopFlag, stop);
-    EXPECT_EQ(panels.ResultOnly, resultOnly);
+    EXPECT_EQ(panels.StopRequested(), stop);
+    EXPECT_EQ(panels.ShowsResultOnly(), resultOnly);
     EXPECT_TRUE(ui().Picture5->Visible());
 }
 
@@ -211,10 +211,10 @@ TEST_P(StopWithoutRun, OnlySetsTheFlag) {
     UseBoard(kBoard3x20);
     OpenFindAll();
     Click(ui().Command9[0]);
-    EXPECT_EQ(panels.StopFlag, kTrue);
+    EXPECT_EQ(panels.StopRequested(), kTrue);
     EXPECT_EQ(Counts(), kZero);
     for (Button b : GetParam().after) Press(b);
-    EXPECT_EQ(panels.StopFlag, GetParam().flag);
+    EXPECT_EQ(panels.StopRequested(), GetParam().flag);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +236,7 @@ protected:
     void RunWith(std::function<void()> action) {
         armed_ = false;
         onClock = [this, action] {
-            if (!armed_ && panels.RunActive() && panels.NSol == 2) {
+            if (!armed_ && panels.RunActive() && panels.Solutions() == 2) {
                 armed_ = true;
                 ArmYieldAction([this, action] {
                     yielded = true;
@@ -260,14 +260,14 @@ TEST_P(DuringRun, SearchButtonsAreRefused) {
     UseBoard(kBoard3x20);
     RunWith([&] {
         const std::vector<Entry> stack = Stack();
-        const int32_t seg = panels.Seg;
+        const int32_t seg = panels.CallTrials();
         Click(ui().Command7);
         Click(ui().Command8);
         OpenFindNext();  // the menus stay live
         Click(ui().Command6);
         Click(ui().Command2);
         EXPECT_EQ(Stack(), stack);
-        EXPECT_EQ(panels.Seg, seg);
+        EXPECT_EQ(panels.CallTrials(), seg);
         OpenFindAll();
     });
     EXPECT_EQ(Counts(), kFull3x20);
@@ -342,12 +342,12 @@ TEST_F(SearchFixture, ProgressPanelStopWorksAfterClose) {
     UseBoard(kBoard3x20);
     bool armed = false;
     onClock = [&] {
-        if (!armed && panels.RunActive() && panels.NSol == 3) {
+        if (!armed && panels.RunActive() && panels.Solutions() == 3) {
             armed = true;
             ArmYieldAction([&] {
                 Click(ui().Command10[0]);
                 Click(ui().Command9[0]);  // disabled now: ignored
-                EXPECT_EQ(panels.StopFlag, kFalse);
+                EXPECT_EQ(panels.StopRequested(), kFalse);
                 Click(ui().Command9[1]);
             });
         }

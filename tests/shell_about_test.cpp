@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "shell/about_box.h"
+#include "shell/file_test.h"
+#include "shell/program_start.h"
 #include "shell/registry.h"
+#include "shell/system_services.h"
 #include "tests/shell_fixture.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"

@@ -1,0 +1,184 @@
+// The four drivers of the search and the pictures they draw: one call drawn placement by placement
+// (AutoVis), one call unseen (AutoInvis), one call of a count of all solutions (AutoSuperInvis) and that
+// count run call after call (SuperAuto).
+#include <cmath>
+#include <limits>
+
+#include "search/panels.h"
+#include "toolkit/numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+// A count read back from a panel, held inside the 16-bit range.
+int16_t Count16(double value) {
+    if (std::isnan(value)) return 0;
+    return tk::ToInt16(std::fmin(std::fmax(value, -32768.0), 32767.0));
+}
+
+int64_t AddSaturated(int64_t total, int32_t add) {
+    if (add > 0 && total > std::numeric_limits<int64_t>::max() - add) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (add < 0 && total < std::numeric_limits<int64_t>::min() - add) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return total + add;
+}
+
+// Writes a caption only when it changes: the count of all solutions writes the seconds at every
+// solution, and an unchanged label need not be painted again.
+void SetCaption(tk::Label& label, const std::string& caption) {
+    if (label.Caption() != caption) label.SetCaption(caption);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Pictures of the search.
+
+void SearchPanels::DrawPlacement(int16_t piece, int16_t orientation, int16_t column, int16_t row) {
+    Form2& ui = board_.ui;
+    const SearchOrientation& shape = board_.puzzle.PieceShape[piece][orientation];
+    const int16_t c = static_cast<int16_t>(shape.MinDX + column);
+    const int16_t r = static_cast<int16_t>(shape.MinDY + row);
+    const float left = static_cast<int16_t>(c * kCellSize) + board_.BoardLeft();
+    const float top = static_cast<int16_t>(r * kCellSize) + board_.BoardTop();
+    tk::Image& image = *ui.ImAutoS[piece];
+    image.Move(left, top);
+    image.SetPicture(ui.ImAuto[shape.ImgNum]->GetPicture());
+}
+
+void SearchPanels::AfterPlacement(void* context, int16_t piece, int16_t orientation, int16_t column,
+                                  int16_t row) {
+    auto& self = *static_cast<SearchPanels*>(context);
+    self.DrawPlacement(piece, orientation, column, row);
+    self.SetPanel(kPanelElapsed, tk::NumberText(self.Elapsed(3)));
+    if (self.trialsPacer_) self.trialsPacer_->Step();
+}
+
+void SearchPanels::PictureCleared(void* context, int16_t piece) {
+    if (piece < 1 || piece > kPieces) return;
+    tk::Image* image = static_cast<SearchPanels*>(context)->board_.ui.ImAutoS[piece];
+    if (image == nullptr || image->GetPicture().IsEmpty()) return;
+    image->SetPicture(tk::Picture());
+}
+
+void SearchPanels::DrawPlacements() {
+    const PlacementTable& tab = board_.puzzle.TabAuto;
+    const int16_t n = tab.Last;
+    for (int16_t i = 1; i <= n; ++i) {
+        if (tab.Auto[i]) DrawPlacement(tab.PN[i], tab.PPos[i], tab.Xi[i], tab.Yi[i]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drivers.
+
+void SearchPanels::AutoVis() {
+    NSol = Count16(PanelNumber(kPanelSolutions));
+    trialsPacer_.emplace(board_.form());
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, &SearchPanels::AfterPlacement, this);
+    trialsPacer_.reset();
+    switch (lastEnd_) {
+    case CallEnd::Solution:
+        if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
+        SetPanel(kPanelSolutions, CountText(NSol));
+        ReportCallTrials();
+        break;
+    case CallEnd::EndOfSearch: {
+        ReportCallTrials();
+        const std::string text = EndMessageText();
+        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(2)));
+        ShowEndMessage(text);
+        break;
+    }
+    case CallEnd::TrialCap:
+        break;
+    }
+}
+
+void SearchPanels::AutoInvis() {
+    NSol = Count16(PanelNumber(kPanelSolutions));
+    lastEnd_ = engine_.Call(board_.puzzle, Seg);
+    switch (lastEnd_) {
+    case CallEnd::Solution:
+        if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
+        SetPanel(kPanelSolutions, CountText(NSol));
+        ReportCallTrials();
+        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+        break;
+    case CallEnd::EndOfSearch:
+        ReportCallTrials();
+        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+        ShowEndMessage(EndMessageText());
+        break;
+    case CallEnd::TrialCap:
+        break;
+    }
+}
+
+void SearchPanels::AutoSuperInvis() {
+    // TotTri set from outside since the last call takes over the running total.
+    if (TotTri != Saturate32(total_)) total_ = TotTri;
+    lastEnd_ = engine_.Call(board_.puzzle, Seg);
+    switch (lastEnd_) {
+    case CallEnd::Solution:
+        if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
+        total_ = AddSaturated(total_, Seg);
+        TotTri = Saturate32(total_);
+        SetCaption(*board_.ui.Label3, tk::NumberText(Elapsed(0)));
+        break;
+    case CallEnd::EndOfSearch:
+        total_ = AddSaturated(total_, Seg);
+        TotTri = Saturate32(total_);
+        SetPanel(kPanelSolutions, CountText(NSol));
+        SetPanel(kPanelLastTrials, CountText(Seg));
+        SetPanel(kPanelTotalTrials, CountText(total_));
+        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+        ShowEndMessage(EndMessageText());
+        break;
+    case CallEnd::TrialCap:
+        break;
+    }
+}
+
+void SearchPanels::CloseCount() {
+    board_.ui.Picture3->SetVisible(false);
+    if (TotTri != Saturate32(total_)) total_ = TotTri;
+    SetPanel(kPanelSolutions, CountText(NSol));
+    SetPanel(kPanelLastTrials, CountText(Seg));
+    SetPanel(kPanelTotalTrials, CountText(total_));
+    SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+}
+
+// The count ends only when a call really ended the search: a call that completes a solution without a
+// take-back leaves NoMore as it was, and that solution is counted and reported like any other.
+// A Clear inside the yield also ends the count, at once and without writing the counts back: the
+// panels were just reset, and no search call may run between a Clear and the hand play or board change
+// that follows it.
+void SearchPanels::SuperAuto() {
+    RunScope run(runDepth_);
+    const uint32_t clears = clears_;
+    NSol = Count16(PanelNumber(kPanelSolutions));
+    for (int call = 0; call < kRunCalls; ++call) {
+        AutoSuperInvis();
+        if (lastEnd_ == CallEnd::EndOfSearch) {
+            board_.ui.Picture3->SetVisible(false);
+            return;
+        }
+        tk::App::Yield();
+        if (clears_ != clears) {
+            board_.ui.Picture3->SetVisible(false);
+            return;
+        }
+        if (StopFlag) {
+            CloseCount();
+            return;
+        }
+    }
+    CloseCount();
+}
+
+}  // namespace tolvane
