@@ -120,8 +120,6 @@ void SearchPanels::AutoInvis() {
 }
 
 void SearchPanels::AutoSuperInvis() {
-    // TotTri set from outside since the last call takes over the running total.
-    if (TotTri != Saturate32(total_)) total_ = TotTri;
     lastEnd_ = engine_.Call(board_.puzzle, Seg);
     switch (lastEnd_) {
     case CallEnd::Solution:
@@ -146,7 +144,6 @@ void SearchPanels::AutoSuperInvis() {
 
 void SearchPanels::CloseCount() {
     board_.ui.Picture3->SetVisible(false);
-    if (TotTri != Saturate32(total_)) total_ = TotTri;
     SetPanel(kPanelSolutions, CountText(NSol));
     SetPanel(kPanelLastTrials, CountText(Seg));
     SetPanel(kPanelTotalTrials, CountText(total_));
