@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "tests/support/shapes.h"
 #include "toolkit/qt_bridge.h"
 
 namespace {
 
 using assets::BoardSize;
-using Cells = std::vector<std::pair<int, int>>;
+using tolvane::test_support::Cells;
+using tolvane::test_support::Symmetries;
 
 uint32_t Alpha(uint32_t argb) { return argb >> 24; }
 
@@ -347,25 +349,6 @@ TEST(AssetsPictures, FrameBarsMeetAlongTheDiagonalsWithoutGapOrOverlap) {
 
 // ---------------------------------------------------------------------------------------------
 // The example boards: valid tilings by the twelve pentominoes, two different ones, drawn as shown.
-std::set<std::vector<std::pair<int, int>>> Orientations(Cells cells) {
-    auto normal = [](Cells c) {
-        int mx = 99, my = 99;
-        for (auto& [x, y] : c) mx = std::min(mx, x), my = std::min(my, y);
-        for (auto& [x, y] : c) x -= mx, y -= my;
-        std::sort(c.begin(), c.end());
-        return c;
-    };
-    std::set<Cells> out;
-    for (int turn = 0; turn < 4; ++turn) {
-        for (auto& [x, y] : cells) std::tie(x, y) = std::make_pair(y, -x);
-        out.insert(normal(cells));
-        Cells mirrored = cells;
-        for (auto& [x, y] : mirrored) x = -x;
-        out.insert(normal(mirrored));
-    }
-    return out;
-}
-
 TEST(AssetsPictures, ExampleBoardsShowTwoDifferentValidSolutions) {
     const std::map<char, Cells> pentominoes = {
         {'F', {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}}}, {'I', {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
@@ -385,8 +368,8 @@ TEST(AssetsPictures, ExampleBoardsShowTwoDifferentValidSolutions) {
         ASSERT_EQ(found.size(), 12u) << i;
         for (const auto& [letter, cells] : found) {
             ASSERT_TRUE(pentominoes.count(letter)) << i << " " << letter;
-            const auto shapes = Orientations(pentominoes.at(letter));
-            EXPECT_TRUE(shapes.count(*Orientations(cells).begin())) << i << " " << letter;
+            const auto shapes = Symmetries(pentominoes.at(letter));
+            EXPECT_TRUE(shapes.count(*Symmetries(cells).begin())) << i << " " << letter;
         }
         // The picture: squares of one piece meet without a line, squares of two pieces with one.
         const tk::Picture p = assets::ExampleBoard(i);
