@@ -1,11 +1,10 @@
-// The drawn pictures: sizes, repeatability, transparency, how strips join, the example solutions,
-// and a contact sheet of everything for a look by eye.
+// The drawn pictures: sizes, repeatability, transparency, how strips join and the example solutions.
+// tools/pictures.cpp writes a contact sheet of them all for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -447,34 +446,6 @@ TEST(AssetsPictures, PlaquesCarryTheCountInTheirBoardsColour) {
             for (int x = 10; x < p.WidthPx() - 10; ++x) hits += colour[b](p.PixelArgb(x, y));
         EXPECT_GT(hits, 60) << b;
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Everything on one sheet, to look at.
-TEST(AssetsPictures, ContactSheetIsWritten) {
-    const auto all = assets::Catalogue(false);
-    const int width = 1640, gap = 8;
-    int x = gap, y = gap, rowH = 0;
-    std::vector<std::pair<QPoint, const QImage*>> places;
-    for (const auto& item : all) {
-        const QImage& img = tk::ImageOf(item.picture);
-        if (x + img.width() + gap > width) x = gap, y += rowH + gap, rowH = 0;
-        places.push_back({QPoint(x, y), &img});
-        x += img.width() + gap;
-        rowH = std::max(rowH, img.height());
-    }
-    QImage sheet(width, y + rowH + gap, QImage::Format_RGB32);
-    sheet.fill(QColor(255, 255, 255));
-    {
-        QPainter painter(&sheet);
-        for (int yy = 0; yy < sheet.height(); yy += 8)
-            for (int xx = (yy / 8) % 2 * 8; xx < width; xx += 16)
-                painter.fillRect(xx, yy, 8, 8, QColor(225, 225, 225));
-        for (const auto& [at, img] : places) painter.drawImage(at, *img);
-    }
-    const char* dir = std::getenv("TOLVANE_BUILD_DIR");
-    const std::string path = std::string(dir ? dir : ".") + "/assets-sheet.png";
-    EXPECT_TRUE(sheet.save(QString::fromStdString(path), "PNG")) << path;
 }
 
 }  // namespace
