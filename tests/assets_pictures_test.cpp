@@ -1,11 +1,10 @@
-// The drawn pictures: sizes, repeatability, transparency, how strips join, the example solutions,
-// and a contact sheet of everything for a look by eye.
+// The drawn pictures: sizes, repeatability, transparency, how strips join and the example solutions.
+// tools/pictures.cpp writes a contact sheet of them all for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,12 +13,14 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "tests/support/shapes.h"
 #include "toolkit/qt_bridge.h"
 
 namespace {
 
 using assets::BoardSize;
-using Cells = std::vector<std::pair<int, int>>;
+using tolvane::test_support::Cells;
+using tolvane::test_support::Symmetries;
 
 uint32_t Alpha(uint32_t argb) { return argb >> 24; }
 
@@ -347,25 +348,6 @@ TEST(AssetsPictures, FrameBarsMeetAlongTheDiagonalsWithoutGapOrOverlap) {
 
 // ---------------------------------------------------------------------------------------------
 // The example boards: valid tilings by the twelve pentominoes, two different ones, drawn as shown.
-std::set<std::vector<std::pair<int, int>>> Orientations(Cells cells) {
-    auto normal = [](Cells c) {
-        int mx = 99, my = 99;
-        for (auto& [x, y] : c) mx = std::min(mx, x), my = std::min(my, y);
-        for (auto& [x, y] : c) x -= mx, y -= my;
-        std::sort(c.begin(), c.end());
-        return c;
-    };
-    std::set<Cells> out;
-    for (int turn = 0; turn < 4; ++turn) {
-        for (auto& [x, y] : cells) std::tie(x, y) = std::make_pair(y, -x);
-        out.insert(normal(cells));
-        Cells mirrored = cells;
-        for (auto& [x, y] : mirrored) x = -x;
-        out.insert(normal(mirrored));
-    }
-    return out;
-}
-
 TEST(AssetsPictures, ExampleBoardsShowTwoDifferentValidSolutions) {
     const std::map<char, Cells> pentominoes = {
         {'F', {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}}}, {'I', {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
@@ -385,8 +367,8 @@ TEST(AssetsPictures, ExampleBoardsShowTwoDifferentValidSolutions) {
         ASSERT_EQ(found.size(), 12u) << i;
         for (const auto& [letter, cells] : found) {
             ASSERT_TRUE(pentominoes.count(letter)) << i << " " << letter;
-            const auto shapes = Orientations(pentominoes.at(letter));
-            EXPECT_TRUE(shapes.count(*Orientations(cells).begin())) << i << " " << letter;
+            const auto shapes = Symmetries(pentominoes.at(letter));
+            EXPECT_TRUE(shapes.count(*Symmetries(cells).begin())) << i << " " << letter;
         }
         // The picture: squares of one piece meet without a line, squares of two pieces with one.
         const tk::Picture p = assets::ExampleBoard(i);
@@ -464,34 +446,6 @@ TEST(AssetsPictures, PlaquesCarryTheCountInTheirBoardsColour) {
             for (int x = 10; x < p.WidthPx() - 10; ++x) hits += colour[b](p.PixelArgb(x, y));
         EXPECT_GT(hits, 60) << b;
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Everything on one sheet, to look at.
-TEST(AssetsPictures, ContactSheetIsWritten) {
-    const auto all = assets::Catalogue(false);
-    const int width = 1640, gap = 8;
-    int x = gap, y = gap, rowH = 0;
-    std::vector<std::pair<QPoint, const QImage*>> places;
-    for (const auto& item : all) {
-        const QImage& img = tk::ImageOf(item.picture);
-        if (x + img.width() + gap > width) x = gap, y += rowH + gap, rowH = 0;
-        places.push_back({QPoint(x, y), &img});
-        x += img.width() + gap;
-        rowH = std::max(rowH, img.height());
-    }
-    QImage sheet(width, y + rowH + gap, QImage::Format_RGB32);
-    sheet.fill(QColor(255, 255, 255));
-    {
-        QPainter painter(&sheet);
-        for (int yy = 0; yy < sheet.height(); yy += 8)
-            for (int xx = (yy / 8) % 2 * 8; xx < width; xx += 16)
-                painter.fillRect(xx, yy, 8, 8, QColor(225, 225, 225));
-        for (const auto& [at, img] : places) painter.drawImage(at, *img);
-    }
-    const char* dir = std::getenv("TOLVANE_BUILD_DIR");
-    const std::string path = std::string(dir ? dir : ".") + "/assets-sheet.png";
-    EXPECT_TRUE(sheet.save(QString::fromStdString(path), "PNG")) << path;
 }
 
 }  // namespace

@@ -13,11 +13,15 @@
 #include "board/board_window.h"
 #include "board/display_table.h"
 #include "board/strip_pictures.h"
+#include "tests/support/build_dir.h"
+#include "tests/support/shapes.h"
 
 namespace tolvane {
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;  // (column, row)
+using test_support::Cells;  // (column, row)
+using test_support::Normalised;
+using test_support::Symmetries;
 using CellSet = std::set<std::pair<int, int>>;
 
 Cells RowCells(const DisplayRow& row) {
@@ -41,28 +45,6 @@ Cells StripCells(const DisplayRow& row, int k) {
     for (int r = 0; r < pic.Rows; ++r)
         for (int c = 0; c < pic.Cols; ++c) cells.emplace_back(x0 + c, y0 + r);
     return cells;
-}
-
-// A shape shifted to its bounding box's top-left corner, sorted: equal for equal shapes.
-Cells Normalised(Cells cells) {
-    int mx = 1000, my = 1000;
-    for (auto [x, y] : cells) mx = std::min(mx, x), my = std::min(my, y);
-    for (auto& [x, y] : cells) x -= mx, y -= my;
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
-
-std::set<Cells> Symmetries(const Cells& cells) {
-    std::set<Cells> all;
-    Cells c = cells;
-    for (int mirror = 0; mirror < 2; ++mirror) {
-        for (int turn = 0; turn < 4; ++turn) {
-            all.insert(Normalised(c));
-            for (auto& [x, y] : c) std::tie(x, y) = std::make_pair(-y, x);
-        }
-        for (auto& [x, y] : c) x = -x;
-    }
-    return all;
 }
 
 const DisplayRow& Row(int piece, int orient) {
@@ -501,8 +483,8 @@ TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
             EXPECT_TRUE(apart) << "pieces " << i + 1 << " and " << j + 1;
         }
 
-    if (const char* dir = std::getenv("TOLVANE_BUILD_DIR")) {
-        EXPECT_TRUE(w.form().Snapshot().SavePng(std::string(dir) + "/pieces.png"));
+    if (const auto dir = test_support::BuildDirVariable()) {
+        EXPECT_TRUE(w.form().Snapshot().SavePng(*dir + "/pieces.png"));
     }
 }
 

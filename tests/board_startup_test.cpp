@@ -2,7 +2,6 @@
 // the window's properties and on the pixels of its snapshot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -247,6 +246,10 @@ TEST(StartupPicture, TheFirstScreenShowsEveryPictureOfItsShownImages) {
     tk::testing::ProcessEvents();
     const Pixels shot(w.form().Snapshot());
     const std::vector<tk::Control*> controls = w.form().Controls();  // back to front
+    // The whole window, and no status bar: the bottom rows are felt, not a bar.
+    EXPECT_EQ(shot.pic.WidthPx(), 792);
+    EXPECT_EQ(shot.pic.HeightPx(), 552);
+    EXPECT_FALSE(w.ui.StatusBar1->Visible());
 
     // Twips to pixels as the toolkit rounds them.
     auto px = [](float twips) { return int(tk::RoundHalfEven(twips / tk::kTwipsPerPixel)); };
@@ -290,22 +293,6 @@ TEST(StartupPicture, TheFirstScreenShowsEveryPictureOfItsShownImages) {
         ASSERT_FALSE(coveredAbove(0, x, y)) << x << "," << y;
         EXPECT_EQ(shot.at(x, y), felt.PixelArgb(x, y)) << x << "," << y;
     }
-    w.form().Hide();
-}
-
-// The start-up window as the user first sees it, for a person to look at.
-TEST(StartupPicture, RendersTheStartupWindowToPng) {
-    BoardWindow w;
-    w.form().Show();
-    tk::testing::ProcessEvents();
-    const char* dir = std::getenv("TOLVANE_BUILD_DIR");
-    const std::string path = std::string(dir && *dir ? dir : ".") + "/startup.png";
-    const tk::Picture shot = w.form().Snapshot();
-    EXPECT_EQ(shot.WidthPx(), 792);
-    EXPECT_EQ(shot.HeightPx(), 552);
-    EXPECT_TRUE(shot.SavePng(path)) << path;
-    // The status bar is not shown: the bottom rows are felt, not a bar.
-    EXPECT_FALSE(w.ui.StatusBar1->Visible());
     w.form().Hide();
 }
 

@@ -9,49 +9,20 @@
 #include <vector>
 
 #include "core/puzzle.h"
+#include "tests/support/shapes.h"
 
 namespace tolvane {
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;  // (column, row), sorted
+using test_support::Cells;  // (column, row), sorted
+using test_support::Normalised;
+using test_support::Symmetries;
 
 Cells CellsOf(const SearchOrientation& s) {
     Cells cells{{0, 0}};
     for (int i = 1; i <= 4; ++i) cells.emplace_back(s.CellDX[i], s.CellDY[i]);
     std::sort(cells.begin(), cells.end());
     return cells;
-}
-
-// The same squares moved so that the smallest column and row are 0.
-Cells Normalized(Cells cells) {
-    int minX = 99, minY = 99;
-    for (auto [x, y] : cells) {
-        minX = std::min(minX, x);
-        minY = std::min(minY, y);
-    }
-    for (auto& [x, y] : cells) {
-        x -= minX;
-        y -= minY;
-    }
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
-
-// The eight images of a shape under turns and mirrors, normalized.
-std::set<Cells> Images(const Cells& cells) {
-    std::set<Cells> images;
-    for (int mirror = 0; mirror < 2; ++mirror) {
-        for (int turn = 0; turn < 4; ++turn) {
-            Cells image;
-            for (auto [x, y] : cells) {
-                int u = mirror != 0 ? -x : x, v = y;
-                for (int t = 0; t < turn; ++t) std::tie(u, v) = std::make_pair(-v, u);
-                image.emplace_back(u, v);
-            }
-            images.insert(Normalized(image));
-        }
-    }
-    return images;
 }
 
 bool Connected(const Cells& cells) {
@@ -123,11 +94,11 @@ TEST(PieceTables, EachPieceListsEveryImageOfOneShapeOnceAndThePiecesDiffer) {
     const Puzzle puzzle = MakePuzzle();
     std::set<Cells> seenShapes;
     for (int p = 1; p <= kPieces; ++p) {
-        const Cells first = Normalized(CellsOf(puzzle.PieceShape[p][1]));
-        const std::set<Cells> images = Images(first);
+        const Cells first = Normalised(CellsOf(puzzle.PieceShape[p][1]));
+        const std::set<Cells> images = Symmetries(first);
         std::set<Cells> listed;
         for (int o = 1; o <= puzzle.PieceState[p].NOrient; ++o) {
-            listed.insert(Normalized(CellsOf(puzzle.PieceShape[p][o])));
+            listed.insert(Normalised(CellsOf(puzzle.PieceShape[p][o])));
         }
         EXPECT_EQ(listed, images) << "piece " << p;
         EXPECT_EQ(listed.size(), static_cast<size_t>(puzzle.PieceState[p].NOrient)) << "piece " << p;
@@ -142,7 +113,7 @@ TEST(PieceTables, FirstOrientationsAreTheLetteredPieces) {
                               "#./#./##/.#", ".##/##./.#.", "#../##./.##", "###/.#./.#.", "##./.#./.##",
                               "#../#../###", "###/##.",   "#./##/#./#."};
     for (int p = 1; p <= kPieces; ++p) {
-        const Cells cells = Normalized(CellsOf(puzzle.PieceShape[p][1]));
+        const Cells cells = Normalised(CellsOf(puzzle.PieceShape[p][1]));
         int width = 0, height = 0;
         for (auto [x, y] : cells) {
             width = std::max(width, x + 1);

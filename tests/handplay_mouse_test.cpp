@@ -9,6 +9,8 @@
 #include "board/board_window.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
+#include "tests/support/piece_checks.h"
+#include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
 
 namespace tolvane {
@@ -23,19 +25,10 @@ constexpr int16_t kMiddle = tk::kMiddleButton;
 constexpr int32_t kL = 3540;
 constexpr int32_t kT = 2760;
 
-tk::App::Services Scripted(std::vector<std::string>& messages) {
-    tk::App::Services s;
-    s.messageBox = [&messages](const std::string& prompt, int16_t, const std::string&) {
-        messages.push_back(prompt);
-        return int16_t(1);
-    };
-    return s;
-}
-
 // The main window with the search panels and hand play, shown (the start-up has run).
 struct Window {
-    std::vector<std::string> messages;
-    tk::App::ScopedServices services{Scripted(messages)};
+    std::vector<test_support::Message> messages;
+    tk::App::ScopedServices services{test_support::MessagesTo(messages)};
     BoardWindow board;
     SearchPanels panels{board};
     HandPlay hand{board, [this] { panels.Command5_Click(); }};
@@ -79,20 +72,7 @@ struct Window {
     // Strips shown at the record's place and the twin hidden at the same place.
     void ExpectAtRest(int p) {
         SCOPED_TRACE("piece " + std::to_string(p));
-        const PieceOrientation& rec = Rec(p);
-        const PieceOrientation& twin = Twin(p);
-        EXPECT_EQ(twin.Left, rec.Left);
-        EXPECT_EQ(twin.Top, rec.Top);
-        for (int k = 1; k <= rec.NImages; ++k) {
-            const int32_t dx = k == 1 ? 0 : rec.ImgDX[k];
-            const int32_t dy = k == 1 ? 0 : rec.ImgDY[k];
-            EXPECT_TRUE(rec.Img[k]->Visible());
-            EXPECT_FALSE(twin.Img[k]->Visible());
-            EXPECT_EQ(rec.Img[k]->Left(), float(rec.Left + dx));
-            EXPECT_EQ(rec.Img[k]->Top(), float(rec.Top + dy));
-            EXPECT_EQ(twin.Img[k]->Left(), float(rec.Left + dx));
-            EXPECT_EQ(twin.Img[k]->Top(), float(rec.Top + dy));
-        }
+        test_support::ExpectAtRest(board, p);
     }
 };
 

@@ -11,6 +11,8 @@
 #include "board/board_window.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
+#include "tests/support/piece_checks.h"
+#include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
 
 namespace tolvane {
@@ -23,17 +25,8 @@ constexpr int kSeed = 1609;
 
 class Soak : public ::testing::Test {
 protected:
-    static tk::App::Services Scripted(int& count) {
-        tk::App::Services s;
-        s.messageBox = [&count](const std::string&, int16_t, const std::string&) {
-            ++count;
-            return int16_t(1);
-        };
-        return s;
-    }
-
-    int messages_ = 0;
-    tk::App::ScopedServices services_{Scripted(messages_)};
+    std::vector<test_support::Message> messages_;
+    tk::App::ScopedServices services_{test_support::MessagesTo(messages_)};
     BoardWindow board_;
     SearchPanels panels_{board_};
     HandPlay hand_{board_, [this] { panels_.Command5_Click(); }};
@@ -84,7 +77,6 @@ protected:
         for (int p = 1; p <= kPieces; ++p) {
             SCOPED_TRACE("piece " + std::to_string(p));
             const PieceOrientation& rec = Rec(p);
-            const PieceOrientation& twin = board_.PedraDrag[p][board_.PedraOri[p]];
             if (board_.Pedra[p][1].OffBoard == kFalse) {
                 ++marked;
                 EXPECT_EQ(pz.PieceState[p].Free, kFalse);
@@ -95,17 +87,7 @@ protected:
                 coverSquare(col, row);
                 for (int k = 1; k <= 4; ++k) coverSquare(col + rec.CellDX[k], row + rec.CellDY[k]);
             }
-            EXPECT_EQ(twin.Left, rec.Left);
-            EXPECT_EQ(twin.Top, rec.Top);
-            for (int k = 1; k <= rec.NImages; ++k) {
-                const int32_t ox = k == 1 ? 0 : rec.ImgDX[k], oy = k == 1 ? 0 : rec.ImgDY[k];
-                EXPECT_TRUE(rec.Img[k]->Visible());
-                EXPECT_FALSE(twin.Img[k]->Visible());
-                EXPECT_EQ(rec.Img[k]->Left(), float(rec.Left + ox));
-                EXPECT_EQ(rec.Img[k]->Top(), float(rec.Top + oy));
-                EXPECT_EQ(twin.Img[k]->Left(), float(rec.Left + ox));
-                EXPECT_EQ(twin.Img[k]->Top(), float(rec.Top + oy));
-            }
+            test_support::ExpectAtRest(board_, p);
         }
         EXPECT_EQ(handEntries, marked);
         mostMarked_ = std::max(mostMarked_, marked);

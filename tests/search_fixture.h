@@ -15,6 +15,7 @@
 
 #include "board/board_window.h"
 #include "search/panels.h"
+#include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -24,11 +25,7 @@ inline const std::string kNoMore = "There are no more solutions\r\nwith the curr
 inline const std::string kNoSolution = "There is no solution\r\nwith the current fixed configuration";
 inline const std::string kSolved = "The problem is already solved!";
 
-struct Message {
-    std::string prompt;
-    int16_t flags;
-    std::string title;
-};
+using test_support::Message;
 
 // A stack entry as (piece, orientation, column, row).
 struct Entry {
@@ -87,11 +84,7 @@ protected:
     std::function<void()> atNextYield;
 
     tk::App::ScopedServices services{tk::App::Services{
-        .messageBox =
-            [this](const std::string& prompt, int16_t flags, const std::string& title) {
-                messages.push_back({prompt, flags, title});
-                return int16_t{1};
-            },
+        .messageBox = test_support::RecordingMessageBox(messages),
         .inputBox = {},
         .clock =
             [this] {

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "shell/main_window.h"
+#include "tests/support/build_dir.h"
+#include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane::shell_test {
 
-struct Message {
-    std::string prompt;
-    int16_t flags;
-    std::string title;
-};
+using test_support::BuildDir;
+using test_support::Message;
+using test_support::MessagesTo;
 
 // A fresh empty folder, removed with everything in it at the end.
 class TempFolder {
@@ -51,22 +51,6 @@ inline bool SamePixels(const tk::Picture& a, const tk::Picture& b) {
     return true;
 }
 
-// Where the tests leave pictures to look at.
-inline std::string BuildDir() {
-    const char* dir = std::getenv("TOLVANE_BUILD_DIR");
-    return dir ? dir : ".";
-}
-
-// Services with only the message box scripted: it records what it shows and answers OK.
-inline tk::App::Services MessagesTo(std::vector<Message>& messages) {
-    tk::App::Services services;
-    services.messageBox = [&messages](const std::string& prompt, int16_t flags, const std::string& title) {
-        messages.push_back({prompt, flags, title});
-        return int16_t{1};
-    };
-    return services;
-}
-
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() { w.Show(); }
@@ -80,11 +64,7 @@ protected:
     std::string programFolder = folder.path();
 
     tk::App::ScopedServices services{tk::App::Services{
-        .messageBox =
-            [this](const std::string& prompt, int16_t flags, const std::string& title) {
-                messages.push_back({prompt, flags, title});
-                return int16_t{1};
-            },
+        .messageBox = test_support::RecordingMessageBox(messages),
         .inputBox =
             [this](const std::string& prompt, const std::string& title) {
                 questions.push_back({prompt, 0, title});

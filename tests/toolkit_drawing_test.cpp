@@ -2,20 +2,17 @@
 
 #include <QImage>
 
+#include "tests/support/solid_pictures.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
+using tolvane::test_support::Filled;
+
 constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
-
-tk::Picture Filled(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    return tk::PictureFromImage(image);
-}
 
 uint32_t At(const tk::Picture& shot, float xTwips, float yTwips) {
     return shot.PixelArgb(int(xTwips / 15), int(yTwips / 15));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -209,14 +210,11 @@ TEST_F(MenuTest, EntriesKeepTheirTreeAndCaptions) {
 }
 
 TEST(ServicesTest, ScriptedServicesReplaceTheRealOnesWhileTheyLive) {
-    std::vector<std::string> asked;
+    std::vector<tolvane::test_support::Message> asked;
     bool ended = false;
     {
         tk::App::Services services;
-        services.messageBox = [&](const std::string& prompt, int16_t flags, const std::string& title) {
-            asked.push_back(prompt + "|" + std::to_string(flags) + "|" + title);
-            return int16_t(1);
-        };
+        services.messageBox = tolvane::test_support::RecordingMessageBox(asked);
         services.inputBox = [&](const std::string& prompt, const std::string&) { return prompt + "!"; };
         services.clock = [] { return 43200.5f; };
         services.end = [&] { ended = true; };
@@ -234,7 +232,7 @@ TEST(ServicesTest, ScriptedServicesReplaceTheRealOnesWhileTheyLive) {
         tk::App::End();
     }
     EXPECT_TRUE(ended);
-    EXPECT_EQ(asked, (std::vector<std::string>{"No more solutions|48|End"}));
+    EXPECT_EQ(asked, (std::vector<tolvane::test_support::Message>{{"No more solutions", 48, "End"}}));
     float now = tk::App::Clock();
     EXPECT_GE(now, 0.0f);
     EXPECT_LT(now, 86400.0f);

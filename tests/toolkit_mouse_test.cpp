@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+#include "tests/support/scripted_boxes.h"
+#include "tests/support/solid_pictures.h"
 #include "toolkit/internal.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
@@ -18,13 +20,8 @@ namespace {
 
 using tk::kLeftButton;
 using tk::kRightButton;
+using tolvane::test_support::Filled;
 namespace drive = tk::testing;
-
-tk::Picture Filled(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    return tk::PictureFromImage(image);
-}
 
 // A 32 x 32 picture whose left half is transparent.
 tk::Picture HalfTransparent() {
@@ -190,13 +187,8 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
 }
 
 TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
-    std::vector<std::string> messages;
-    tk::App::Services services;
-    services.messageBox = [&](const std::string& prompt, int16_t, const std::string&) {
-        messages.push_back(prompt);
-        return int16_t(1);
-    };
-    tk::App::ScopedServices scoped(services);
+    std::vector<tolvane::test_support::Message> messages;
+    tk::App::ScopedServices scoped(tolvane::test_support::MessagesTo(messages));
     tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
     int downs = 0;
     a.MouseDown = [&](int16_t, int16_t, float, float) {
@@ -206,7 +198,7 @@ TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     drive::MouseClick(form, kLeftButton, 100, 100);
     EXPECT_EQ(downs, 2);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("Overflow"), std::string::npos);
+    EXPECT_NE(messages[0].prompt.find("Overflow"), std::string::npos);
 }
 
 }  // namespace

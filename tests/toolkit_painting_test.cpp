@@ -7,19 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/solid_pictures.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
+using tolvane::test_support::Filled;
 namespace drive = tk::testing;
-
-tk::Picture Filled(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    return tk::PictureFromImage(image);
-}
 
 // A shown form with an image, a label and a status bar, settled; frames counts what is painted after.
 class PaintingTest : public ::testing::Test {
