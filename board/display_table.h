@@ -31,10 +31,6 @@ constexpr int kDisplayRows = 63;
 // The 63 rows, piece by piece, each piece's orientations in the order of the right-click cycle.
 const std::array<DisplayRow, kDisplayRows>& DisplayRows();
 
-// Strips per piece and orientations per piece, 1-based by piece.
-constexpr int16_t kPieceImages[13] = {0, 3, 2, 1, 2, 2, 3, 3, 2, 3, 2, 2, 2};
-constexpr int16_t kPieceOrients[13] = {0, 4, 1, 2, 8, 8, 8, 4, 4, 4, 4, 8, 8};
-
 // A picture of ImageList1: its key and its size in squares.
 struct StripPicture {
     const char* Key;
