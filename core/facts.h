@@ -48,8 +48,10 @@ static_assert([] {
     return true;
 }());
 
-// Whether square (column, row) lies inside that storage, whatever the current board.
-constexpr bool InBoardStorage(int column, int row) {
+// Whether square (column, row) lies inside that storage, whatever the current board. Whole numbers of
+// any type; a NaN lies outside.
+template <typename Number>
+constexpr bool InBoardStorage(Number column, Number row) {
     return column >= 0 && column < kBoardColumns && row >= 0 && row < kBoardRows;
 }
 

@@ -19,8 +19,6 @@ namespace tolvane {
 
 namespace {
 
-const std::string kMark = "\xC2\xA6";  // U+00A6, a filled square in the view's symbol font
-
 std::string TrueFalse(Flag flag) { return flag != 0 ? "True" : "False"; }
 
 // Writes the whole text to path, or leaves whatever was there untouched: the text goes to a new file
@@ -131,11 +129,11 @@ void DeveloperAids::Command1_Click() {
     view.Cls();
     view.SetCurrentX(0);
     view.SetCurrentY(4);
-    view.Print(kMark);
+    view.Print(kSquareMark);
     for (int k = 1; k <= 4; ++k) {
         view.SetCurrentX(float(2 * shape.CellDX[k]));
         view.SetCurrentY(float(2 * shape.CellDY[k] + 4));
-        view.Print(kMark);
+        view.Print(kSquareMark);
     }
 
     tk::Image& picture = *ui.ImAutoS[1];
