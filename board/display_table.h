@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/facts.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {
@@ -27,7 +28,7 @@ struct DisplayRow {
     int16_t CellDX[4];
     int16_t CellDY[4];
 };
-constexpr int kDisplayRows = 63;
+constexpr int kDisplayRows = kOrientations;
 // The 63 rows, piece by piece, each piece's orientations in the order of the right-click cycle.
 const std::array<DisplayRow, kDisplayRows>& DisplayRows();
 

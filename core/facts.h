@@ -59,5 +59,11 @@ constexpr bool InBoardStorage(Number column, Number row) {
 // piece; element 0 is unused.
 constexpr int16_t kOrientCount[kPieces + 1] = {0, 4, 1, 2, 8, 8, 8, 4, 4, 4, 4, 8, 8};
 constexpr int16_t kStripCount[kPieces + 1] = {0, 3, 2, 1, 2, 2, 3, 3, 2, 3, 2, 2, 2};
+// All orientations of all pieces: 63.
+constexpr int kOrientations = [] {
+    int n = 0;
+    for (int p = 1; p <= kPieces; ++p) n += kOrientCount[p];
+    return n;
+}();
 
 }  // namespace tolvane
