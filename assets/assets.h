@@ -8,14 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/facts.h"
 #include "toolkit/toolkit.h"
 
 namespace assets {
 
 constexpr int kCellPx = 32;  // one board square
 
-// Which board: 0 = 6 x 10, 1 = 5 x 12, 2 = 4 x 15, 3 = 3 x 20.
-enum BoardSize : int { k6x10 = 0, k5x12 = 1, k4x15 = 2, k3x20 = 3 };
+// Which board: the core's four, 0 = 6 x 10, 1 = 5 x 12, 2 = 4 x 15, 3 = 3 x 20.
+using tolvane::BoardSize;
+using tolvane::k6x10, tolvane::k5x12, tolvane::k4x15, tolvane::k3x20;
 
 // Green felt with a fine diagonal fibre texture, 801 x 577 px (the main window's background).
 tk::Picture Felt();

@@ -405,15 +405,14 @@ QImage DrawCloth() {
 // ---------------------------------------------------------------------------------------------
 // Board frames
 
-constexpr std::array<int, 4> kBoardCols = {10, 12, 15, 20};
-constexpr std::array<int, 4> kBoardRows = {6, 5, 4, 3};
 constexpr int kBarPx = 16;
 
 bool IsUpright(int member) { return member == 0 || member == 3; }
 
 QSize FrameBarSize(int board, int member) {
     const bool vertical = IsUpright(member);
-    const int len = (vertical ? kBoardRows[size_t(board)] : kBoardCols[size_t(board)]) * kCellPx + 34;
+    const tolvane::BoardDimensions& d = tolvane::Dimensions(BoardSize(board));
+    const int len = (vertical ? d.rows : d.columns) * kCellPx + 34;
     return vertical ? QSize(kBarPx, len) : QSize(len, kBarPx);
 }
 
@@ -896,7 +895,7 @@ std::vector<NamedPicture> Catalogue(bool fresh) {
     add("felt", Felt(), [] { return DrawFelt(); });
     add("cloth", Cloth(), [] { return DrawCloth(); });
     add("icon", Icon(), [] { return DrawIcon(); });
-    for (int b = 0; b < 4; ++b) {
+    for (int b = 0; b < tolvane::kBoardSizes; ++b) {
         for (int m = 0; m < 4; ++m)
             add("frame" + std::to_string(b) + "." + std::to_string(m), FrameBar(BoardSize(b), m),
                 [&] { return DrawFrameBar(b, m); });

@@ -14,14 +14,7 @@ namespace {
 
 using tolvane::CallEnd;
 using tolvane::Puzzle;
-
-struct Board {
-    const char* name;
-    int16_t maxCol;
-    int16_t maxRow;
-};
-
-constexpr Board kBoards[] = {{"6x10", 9, 5}, {"5x12", 11, 4}, {"4x15", 14, 3}, {"3x20", 19, 2}};
+using Board = tolvane::BoardDimensions;
 
 struct Count {
     int64_t solutions = 0;
@@ -31,7 +24,7 @@ struct Count {
 
 template <typename CallFn>
 Count FullCount(const Board& board, CallFn call) {
-    Puzzle puzzle = tolvane::MakePuzzle(board.maxCol, board.maxRow);
+    Puzzle puzzle = tolvane::MakePuzzle(board.MaxCol(), board.MaxRow());
     Count count;
     for (;;) {
         int32_t seg = 0;
@@ -72,11 +65,13 @@ void LiteralFullCount(benchmark::State& state, Board board) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const Board& board : kBoards) {
+    for (const Board& board : tolvane::kBoardDimensions) {
         benchmark::RegisterBenchmark((std::string("FullCount/") + board.name).c_str(), EngineFullCount, board)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("LiteralFullCount/6x10", LiteralFullCount, kBoards[0])
+    const Board& sixByTen = tolvane::Dimensions(tolvane::k6x10);
+    benchmark::RegisterBenchmark((std::string("LiteralFullCount/") + sixByTen.name).c_str(), LiteralFullCount,
+                                 sixByTen)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

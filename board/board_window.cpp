@@ -2,16 +2,16 @@
 
 namespace tolvane {
 
-// menu caption, MaxCol, MaxRow, BoardLeft, frame, plaque, band colour, mark colour
-const BoardRow kBoard6x10{"&6 X 10", 9, 5, 3540, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
-const BoardRow kBoard5x12{"&5 X 12", 11, 4, 3060, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
-const BoardRow kBoard4x15{"&4 X 15", 14, 3, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
-const BoardRow kBoard3x20{"&3 X 20", 19, 2, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
+// menu caption, size, BoardLeft, frame, plaque, band colour, mark colour
+const BoardRow kBoard6x10{"&6 X 10", k6x10, 3540, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
+const BoardRow kBoard5x12{"&5 X 12", k5x12, 3060, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
+const BoardRow kBoard4x15{"&4 X 15", k4x15, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
+const BoardRow kBoard3x20{"&3 X 20", k3x20, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
 
 namespace {
 
-float BoardWidth(const BoardRow& board) { return float(kCellSize * (board.maxCol + 1)); }
-float BoardHeight(const BoardRow& board) { return float(kCellSize * (board.maxRow + 1)); }
+float BoardWidth(const BoardRow& board) { return float(kCellSize * Dimensions(board.size).columns); }
+float BoardHeight(const BoardRow& board) { return float(kCellSize * Dimensions(board.size).rows); }
 
 }  // namespace
 
@@ -26,8 +26,7 @@ float BoardWindow::BoardTop() const { return ui.Label13[1]->Top(); }
 
 void BoardWindow::FormLoad() {
     // The 6 x 10 board, laid out.
-    puzzle.MaxCol = 9;
-    puzzle.MaxRow = 5;
+    SelectBoard(kBoard6x10);
     LayOutBoard(kBoard6x10);
     // The pieces' display table; the pieces shown.
     BuildDisplayTable();
@@ -37,6 +36,11 @@ void BoardWindow::FormLoad() {
     // The search tables, then every piece to its start place.
     InitPieceShapes(puzzle);
     ArrangePieces();
+}
+
+void BoardWindow::SelectBoard(const BoardRow& board) {
+    puzzle.MaxCol = board.MaxCol();
+    puzzle.MaxRow = board.MaxRow();
 }
 
 void BoardWindow::LayOutBoard(const BoardRow& board) {
@@ -63,18 +67,19 @@ void BoardWindow::PaintBoard(const BoardRow& board) {
     const float l = BoardLeft();
     const float t = BoardTop();
     const float w = BoardWidth(board);
+    const int rows = Dimensions(board.size).rows;
 
     // The band: lines 240 twips thick. The 6 x 10 band covers the board exactly; the others reach half a
     // line beyond its top and bottom edges, into the gaps at the frame.
     f.SetDrawWidth(16);
     f.SetForeColor(board.bandColor);
-    if (board.maxCol == 9 && board.maxRow == 5) {
-        for (int k = 0; k <= 11; ++k) {
+    if (board.size == k6x10) {
+        for (int k = 0; k < 2 * rows; ++k) {
             const float y = t + float(120 + 240 * k);
-            f.Line(l, y, l + 4800.0f, y);
+            f.Line(l, y, l + w, y);
         }
     } else {
-        for (int r = 0; r <= 2 * (board.maxRow + 1); ++r) {
+        for (int r = 0; r <= 2 * rows; ++r) {
             const float y = t + float(240 * r);
             f.Line(l, y, l + w, y);
         }
@@ -83,8 +88,8 @@ void BoardWindow::PaintBoard(const BoardRow& board) {
     // A "+" with an open centre at every inner grid point.
     f.SetDrawWidth(1);
     f.SetForeColor(board.markColor);
-    for (int r = 0; r <= board.maxRow - 1; ++r) {
-        for (int c = 0; c <= board.maxCol - 1; ++c) {
+    for (int r = 0; r <= board.MaxRow() - 1; ++r) {
+        for (int c = 0; c <= board.MaxCol() - 1; ++c) {
             const float x = l + float(kCellSize * (c + 1));
             const float y = t + float(kCellSize * (r + 1));
             f.Line(x - 140, y, x - 40, y);

@@ -34,7 +34,9 @@ struct PieceOrientation {
 // One row of the table of the four boards.
 struct BoardRow {
     const char* menuCaption;
-    int16_t maxCol, maxRow;
+    BoardSize size;
+    int16_t MaxCol() const { return Dimensions(size).MaxCol(); }
+    int16_t MaxRow() const { return Dimensions(size).MaxRow(); }
     float boardLeft;
     std::array<tk::Image*, 4> Form2::*frame;
     tk::Image* Form2::*plaque;
@@ -42,6 +44,10 @@ struct BoardRow {
     tk::Color markColor;
 };
 extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
+
+// The mark of one occupied square in an occupancy view: U+00A6, which the view's symbol face shows as a
+// small filled square.
+constexpr const char* kSquareMark = "\xC2\xA6";
 
 class BoardWindow {
 public:
@@ -66,6 +72,8 @@ public:
 
     // Start-up: phases A to E. Installed as the form's Load handler.
     void FormLoad();
+    // Makes the board the puzzle's board: its size. Laying it out and painting it follow separately.
+    void SelectBoard(const BoardRow& board);
     void LayOutBoard(const BoardRow& board);
     void PaintBoard(const BoardRow& board);
     void BuildDisplayTable();

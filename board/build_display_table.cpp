@@ -11,8 +11,8 @@ void BoardWindow::BuildDisplayTable() {
     const auto& rows = DisplayRows();
     size_t next = 0;
     for (int p = 1; p <= kPieces; ++p) {
-        const int16_t n = kPieceImages[p];
-        const int16_t nOrient = kPieceOrients[p];
+        const int16_t n = kStripCount[p];
+        const int16_t nOrient = kOrientCount[p];
         PedraOri[p] = 1;
         Pedra[p][1].OffBoard = kTrue;
         for (int o = 1; o <= nOrient; ++o) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/facts.h"
+
 namespace tolvane {
 
 // One row of the display table: how orientation Orient of piece Piece is drawn. PicIndex holds the
@@ -20,12 +22,8 @@ struct DisplayRow {
     int16_t CellDX[4];
     int16_t CellDY[4];
 };
-constexpr int kDisplayRows = 63;
+constexpr int kDisplayRows = kOrientations;
 // The 63 rows, piece by piece, each piece's orientations in the order of the right-click cycle.
 const std::array<DisplayRow, kDisplayRows>& DisplayRows();
-
-// Strips per piece and orientations per piece, 1-based by piece.
-constexpr int16_t kPieceImages[13] = {0, 3, 2, 1, 2, 2, 3, 3, 2, 3, 2, 2, 2};
-constexpr int16_t kPieceOrients[13] = {0, 4, 1, 2, 8, 8, 8, 4, 4, 4, 4, 8, 8};
 
 }  // namespace tolvane

@@ -24,8 +24,6 @@ const tk::Font kTitleFont{"@Arial Unicode MS", 9.75f, true, false, false};
 const tk::Font kMessageFont{"@Arial Unicode MS", 8.25f, true, false, false};
 const tk::Font kSymbolFont{"Wingdings 2", 8.25f, false, false, true};
 
-// Picture strips per piece, pieces 1..12.
-constexpr int kStrips[kPieces + 1] = {0, 3, 2, 1, 2, 2, 3, 3, 2, 3, 2, 2, 2};
 // Where member 0 of each piece's picture array stands in the layout.
 constexpr float kPieceLeft[kPieces + 1] = {0,    360,  1545, 4320, 6015, 7155, 8835,
                                            10125, 3765, 5400, 7155, 8985, 10725};
@@ -228,7 +226,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
         for (int p = 1; p <= kPieces; ++p) {
             const std::string name = "Image" + std::to_string(twin ? 100 + p : p);
             auto& members = twin ? TwinImages[p] : PieceImages[p];
-            for (int k = 0; k < kStrips[p]; ++k) {
+            for (int k = 0; k < kStripCount[p]; ++k) {
                 tk::Rect rect{kPieceLeft[p], kPieceTop[p], 135, 375};
                 if (p == 1) {
                     // The U: a three-cell strip with single cells at its right-hand ends.

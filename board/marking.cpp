@@ -9,16 +9,11 @@ namespace tolvane {
 
 namespace {
 
-// The mark of one square: U+00A6, which the view's symbol face shows as a small filled symbol.
-constexpr const char* kMark = "\xC2\xA6";
-
 void MarkSquare(tk::PictureBox& view, int c, int r) {
     view.SetCurrentX(float(2 * c));
     view.SetCurrentY(float(2 * r));
-    view.Print(kMark);
+    view.Print(kSquareMark);
 }
-
-bool InStorage(int c, int r) { return c >= 0 && c < kBoardColumns && r >= 0 && r < kBoardRows; }
 
 }  // namespace
 
@@ -62,11 +57,11 @@ void BoardWindow::TakeOffBoard(PieceOrientation& rec, int16_t piece) {
     if (Pedra[piece][1].OffBoard != kFalse) return;
     const double qx = tk::RoundHalfEven((double(rec.Left) - double(BoardLeft())) / kCellSize);
     const double qy = tk::RoundHalfEven((double(rec.Top) - double(BoardTop())) / kCellSize);
-    if (!(qx >= 0 && qx < kBoardColumns && qy >= 0 && qy < kBoardRows)) return;  // also NaN
+    if (!InBoardStorage(qx, qy)) return;  // also NaN
     const int16_t col = tk::ToInt16(qx);
     const int16_t row = tk::ToInt16(qy);
     for (int i = 1; i <= 4; ++i)
-        if (!InStorage(col + rec.CellDX[i], row + rec.CellDY[i])) return;
+        if (!InBoardStorage(col + rec.CellDX[i], row + rec.CellDY[i])) return;
 
     tk::PictureBox& view = *ui.Picture1;
     pz.Board[col][row] = 0;

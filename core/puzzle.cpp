@@ -1,6 +1,8 @@
 // The search's piece tables: the constants that InitPieceShapes stores.
 #include "core/puzzle.h"
 
+#include <iterator>
+
 namespace tolvane {
 namespace {
 
@@ -81,7 +83,15 @@ constexpr ShapeRow kShapeRows[] = {
     {12, 8, 63, {1, 2, 2, 3}, {0, 0, -1, 0}, -1},  // ..#. / A###
 };
 
-constexpr int16_t kOrientCount[kPieces + 1] = {0, 4, 1, 2, 8, 8, 8, 4, 4, 4, 4, 8, 8};
+// The rows list each piece's orientations 1..kOrientCount, piece after piece.
+static_assert([] {
+    std::size_t i = 0;
+    for (int p = 1; p <= kPieces; ++p)
+        for (int o = 1; o <= kOrientCount[p]; ++o, ++i)
+            if (i >= std::size(kShapeRows) || kShapeRows[i].piece != p || kShapeRows[i].orientation != o)
+                return false;
+    return i == std::size(kShapeRows);
+}());
 
 }  // namespace
 

@@ -9,22 +9,20 @@
 
 #include <cstdint>
 
+#include "core/facts.h"
+
 namespace tolvane {
 
 using Flag = int16_t;
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
 
-constexpr int kPieces = 12;
-constexpr int kMaxOrient = 8;
-constexpr int kBoardColumns = 20;  // storage of Board: the widest board (3 x 20)
-constexpr int kBoardRows = 6;      // and the tallest (6 x 10)
 constexpr int16_t kCellSize = 480; // one board square, in twips
 
 // The search's record of one piece.
 struct SearchPiece {
     Flag Free;            // on the board neither by hand nor by the search
-    int16_t NOrient;      // 4, 1, 2, 8, 8, 8, 4, 4, 4, 4, 8, 8 for pieces 1 to 12
+    int16_t NOrient;      // kOrientCount of the piece
     int16_t TriedOrient;  // the search resumes this piece at TriedOrient + 1
 };
 
@@ -71,8 +69,8 @@ struct Puzzle {
 // entries beyond a piece's NOrient stay zero.
 void InitPieceShapes(Puzzle& puzzle);
 
-// A fresh, all-zero puzzle with the 6 x 10 board selected (MaxCol 9, MaxRow 5) and the search tables
+// A fresh, all-zero puzzle with a board selected (by default the 6 x 10) and the search tables
 // filled: what the engine's tests and the benchmark start from.
-Puzzle MakePuzzle(int16_t maxCol = 9, int16_t maxRow = 5);
+Puzzle MakePuzzle(int16_t maxCol = Dimensions(k6x10).MaxCol(), int16_t maxRow = Dimensions(k6x10).MaxRow());
 
 }  // namespace tolvane

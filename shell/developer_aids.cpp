@@ -13,8 +13,6 @@ namespace tolvane {
 
 namespace {
 
-const std::string kMark = "\xC2\xA6";  // U+00A6, a filled square in the view's symbol font
-
 std::string TrueFalse(Flag flag) { return flag != 0 ? "True" : "False"; }
 
 // The answer of a picture viewer as a picture number: a number alone (blanks around it allowed),
@@ -81,11 +79,11 @@ void DeveloperAids::Command1_Click() {
     view.Cls();
     view.SetCurrentX(0);
     view.SetCurrentY(4);
-    view.Print(kMark);
+    view.Print(kSquareMark);
     for (int k = 1; k <= 4; ++k) {
         view.SetCurrentX(float(2 * shape.CellDX[k]));
         view.SetCurrentY(float(2 * shape.CellDY[k] + 4));
-        view.Print(kMark);
+        view.Print(kSquareMark);
     }
 
     tk::Image& picture = *ui.ImAutoS[1];

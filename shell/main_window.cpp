@@ -38,8 +38,7 @@ void MainWindow::ChangeBoard(const BoardRow& target) {
             if (plaque != own) plaque->SetVisible(false);
     };
 
-    board.puzzle.MaxCol = target.maxCol;
-    board.puzzle.MaxRow = target.maxRow;
+    board.SelectBoard(target);
     form().Cls();
     if (sixByTen) hideOtherPlaques();
     panels.Command5_Click();

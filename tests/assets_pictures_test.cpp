@@ -316,9 +316,9 @@ TEST(AssetsPictures, StripsOfOnePieceJoinIntoOneOutline) {
 // The frame bars of each board, placed one pixel off its edges, cover the 16-pixel ring around it
 // exactly once, corners included; their outer edges are lighter than their middles.
 TEST(AssetsPictures, FrameBarsMeetAlongTheDiagonalsWithoutGapOrOverlap) {
-    const int cols[] = {10, 12, 15, 20}, rows[] = {6, 5, 4, 3};
-    for (int b = 0; b < 4; ++b) {
-        const int w = cols[b] * 32 + 34, h = rows[b] * 32 + 34;
+    for (int b = 0; b < tolvane::kBoardSizes; ++b) {
+        const tolvane::BoardDimensions& board = tolvane::Dimensions(BoardSize(b));
+        const int w = board.columns * 32 + 34, h = board.rows * 32 + 34;
         std::vector<int> cover(size_t(w * h), 0);
         const int places[4][2] = {{0, 0}, {0, 0}, {0, h - 16}, {w - 16, 0}};
         for (int m = 0; m < 4; ++m) {

@@ -196,8 +196,7 @@ TEST_F(Marking, TakeOffBoardDoesNotLookAtTheCurrentBoardSize) {
     // A change of board sets the new size before the pieces are taken off.
     LayOnSquare(4, 2, 9, 2);  // L: (9,2..5), (8,5)
     ASSERT_TRUE(Put(4));
-    w.puzzle.MaxCol = 11;
-    w.puzzle.MaxRow = 4;
+    w.SelectBoard(kBoard5x12);
     Take(4);
     EXPECT_TRUE(Occupied().empty());
     ExpectMarked(4, false);
@@ -238,8 +237,7 @@ TEST_F(Marking, TakeOffBoardOutsideTheStorageChangesNothing) {
 }
 
 TEST_F(Marking, AStandingIOnTheThreeByTwentyBoardIsAlwaysRefused) {
-    w.puzzle.MaxCol = 19;
-    w.puzzle.MaxRow = 2;
+    w.SelectBoard(kBoard3x20);
     for (int col = -1; col <= 20; ++col)
         for (int row = -4; row <= 3; ++row) {
             LayOnSquare(3, 1, col, row);
@@ -309,8 +307,7 @@ TEST_F(Marking, ArrangePiecesUnmarksEveryMarkedPieceAndReturnsAllToTheirStart) {
     EXPECT_EQ(w.puzzle.TabAuto.Last, 3);
 
     // A change of board sets the new size first; the pieces are found where they were marked.
-    w.puzzle.MaxCol = 19;
-    w.puzzle.MaxRow = 2;
+    w.SelectBoard(kBoard3x20);
     w.ArrangePieces();
 
     EXPECT_TRUE(Occupied().empty());

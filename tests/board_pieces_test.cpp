@@ -60,19 +60,19 @@ TEST(DisplayTableRules, RowsRunPieceByPieceThroughEveryOrientation) {
     size_t i = 0;
     for (int p = 1; p <= 12; ++p) {
         std::set<Cells> shapes;
-        for (int o = 1; o <= kPieceOrients[p]; ++o, ++i) {
+        for (int o = 1; o <= kOrientCount[p]; ++o, ++i) {
             ASSERT_LT(i, rows.size());
             SCOPED_TRACE(testing::Message() << "row " << p << "." << o);
             EXPECT_EQ(rows[i].Piece, p);
             EXPECT_EQ(rows[i].Orient, o);
-            EXPECT_EQ(StripCount(rows[i]), kPieceImages[p]);
+            EXPECT_EQ(StripCount(rows[i]), kStripCount[p]);
             const Cells cells = RowCells(rows[i]);
             EXPECT_EQ(CellSet(cells.begin(), cells.end()).size(), 5u);
             shapes.insert(Normalised(cells));
         }
         // The orientations of a piece are all its distinct turns and mirror images.
         EXPECT_EQ(shapes, Symmetries(RowCells(Row(p, 1)))) << "piece " << p;
-        EXPECT_EQ(int(shapes.size()), kPieceOrients[p]) << "piece " << p;
+        EXPECT_EQ(int(shapes.size()), kOrientCount[p]) << "piece " << p;
     }
     EXPECT_EQ(i, rows.size());
 }
@@ -199,7 +199,7 @@ TEST_F(Built, EveryPieceShowsOrientationOneAtItsLayoutPlaceWithItsTwinHiddenTher
         EXPECT_EQ(rec.Top, kLayoutPlaces[p].top);
         EXPECT_EQ(twin.Left, rec.Left);
         EXPECT_EQ(twin.Top, rec.Top);
-        ASSERT_EQ(rec.NImages, kPieceImages[p]);
+        ASSERT_EQ(rec.NImages, kStripCount[p]);
         for (int k = 1; k <= rec.NImages; ++k) {
             const tk::Image& img = *rec.Img[size_t(k)];
             const tk::Image& twinImg = *twin.Img[size_t(k)];
@@ -226,7 +226,7 @@ TEST_F(Built, RecordsCarryTheirRowAndTwinsCarryNoSquares) {
         const PieceOrientation& rec = w.Pedra[row.Piece][row.Orient];
         const PieceOrientation& twin = w.PedraDrag[row.Piece][row.Orient];
         SCOPED_TRACE(testing::Message() << "row " << row.Piece << "." << row.Orient);
-        EXPECT_EQ(rec.NOrient, kPieceOrients[row.Piece]);
+        EXPECT_EQ(rec.NOrient, kOrientCount[row.Piece]);
         EXPECT_EQ(twin.NOrient, rec.NOrient);
         EXPECT_EQ(twin.NImages, rec.NImages);
         EXPECT_EQ(rec.PivotX, row.PivotX);
@@ -267,7 +267,7 @@ bool AllZero(const PieceOrientation& r) {
 TEST_F(Built, ElementsBeyondAPieceOrientationsStayZero) {
     int zero = 0;
     for (int p = 1; p <= 12; ++p)
-        for (int o = kPieceOrients[p] + 1; o <= 8; ++o) {
+        for (int o = kOrientCount[p] + 1; o <= 8; ++o) {
             EXPECT_TRUE(AllZero(w.Pedra[p][o])) << p << "." << o;
             EXPECT_TRUE(AllZero(w.PedraDrag[p][o])) << p << "." << o;
             ++zero;
@@ -319,7 +319,7 @@ TEST_F(Built, TurnsMoveByWholeSquaresExceptTheHalfSquareTurnsOfUAndP) {
     const std::set<std::pair<int, int>> halfSquare = {{1, 1}, {1, 2}, {1, 3}, {1, 4},
                                                       {11, 2}, {11, 4}, {11, 6}, {11, 8}};
     for (int p = 1; p <= 12; ++p) {
-        const int n = kPieceOrients[p];
+        const int n = kOrientCount[p];
         for (int o = 1; o <= n; ++o) {
             const int next = o % n + 1;
             PieceOrientation copy = w.Pedra[p][o];

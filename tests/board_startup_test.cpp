@@ -27,8 +27,7 @@ protected:
 
     // What the Board menu does to switch boards, without the pieces.
     void SwitchTo(const BoardRow& board) {
-        w.puzzle.MaxCol = board.maxCol;
-        w.puzzle.MaxRow = board.maxRow;
+        w.SelectBoard(board);
         w.form().Cls();
         for (const BoardRow* b : kBoards) {
             for (tk::Image* bar : w.ui.*b->frame) bar->SetVisible(b == &board);
@@ -96,8 +95,7 @@ TEST_F(StartupTest, LayOutBoardCentresEveryBoardInItsFrame) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.board->menuCaption);
         for (int pass = 0; pass < 2; ++pass) {
-            w.puzzle.MaxCol = r.board->maxCol;
-            w.puzzle.MaxRow = r.board->maxRow;
+            w.SelectBoard(*r.board);
             w.LayOutBoard(*r.board);
             EXPECT_EQ(w.BoardLeft(), r.originLeft);
             EXPECT_EQ(w.BoardLeft(), r.board->boardLeft);
@@ -158,7 +156,7 @@ TEST_F(StartupTest, OtherBandsShowInTheGapsAboveAndBelow) {
         const Pixels s(w.form().Snapshot());
         const uint32_t band = Argb(b->bandColor);
         const float l = w.BoardLeft(), t = w.BoardTop();
-        const float width = float(480 * (b->maxCol + 1)), height = float(480 * (b->maxRow + 1));
+        const float width = float(480 * (b->MaxCol() + 1)), height = float(480 * (b->MaxRow() + 1));
         const int x0 = Px(l), x1 = Px(l + width), y0 = Px(t), y1 = Px(t + height);
         for (int x = x0; x < x1; ++x) {
             EXPECT_EQ(s.at(x, y0 - 1), band) << x;  // gap above
@@ -213,8 +211,8 @@ TEST_F(StartupTest, EveryBoardHasOneMarkPerInnerGridPoint) {
         const uint32_t mark = Argb(b.markColor);
         const float l = w.BoardLeft(), t = w.BoardTop();
         // Search a little beyond the board, to see that nothing is drawn on its edges.
-        const int x0 = Px(l) - 8, x1 = Px(l + float(480 * (b.maxCol + 1))) + 8;
-        const int y0 = Px(t) - 8, y1 = Px(t + float(480 * (b.maxRow + 1))) + 8;
+        const int x0 = Px(l) - 8, x1 = Px(l + float(480 * (b.MaxCol() + 1))) + 8;
+        const int y0 = Px(t) - 8, y1 = Px(t + float(480 * (b.MaxRow() + 1))) + 8;
         EXPECT_EQ(CountBlobs(s, mark, x0, y0, x1, y1), 4 * expected[i]);
         // The first mark: arms around (L + 480, T + 480), open in the middle.
         const int cx = Px(l + 480), cy = Px(t + 480);

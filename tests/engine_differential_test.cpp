@@ -25,7 +25,6 @@ struct HandPiece {
     int16_t piece, orientation, column, row;
 };
 
-constexpr std::array<std::array<int16_t, 2>, 4> kBoards = {{{9, 5}, {11, 4}, {14, 3}, {19, 2}}};
 constexpr std::array<int32_t, 11> kCaps = {1, 2, 3, 5, 10, 57, 300, 1000, 4000, 20000, kTrialCap};
 
 // The same operations on the engine's puzzle and on the literal one.
@@ -116,8 +115,8 @@ TEST(EngineAgainstLiteralSteps, RandomFixedConfigurationsAndCaps) {
     std::mt19937 rng(20240611);
     int configurations = 0, withoutSolution = 0, ended = 0, capped = 0;
     for (int round = 0; round < 300; ++round) {
-        const auto& board = kBoards[static_cast<size_t>(round) % kBoards.size()];
-        Pair pair(board[0], board[1], round % 3 == 0);
+        const BoardDimensions& board = kBoardDimensions[static_cast<size_t>(round) % kBoardDimensions.size()];
+        Pair pair(board.MaxCol(), board.MaxRow(), round % 3 == 0);
         MarkRandomPieces(rng, pair, std::uniform_int_distribution<int>(0, 6)(rng));
         ++configurations;
         int64_t budget = 40000;
@@ -160,8 +159,8 @@ TEST(EngineAgainstLiteralSteps, RandomFixedConfigurationsAndCaps) {
 TEST(EngineAgainstLiteralSteps, HandMarkingWithoutClearMidSearch) {
     std::mt19937 rng(77);
     for (int round = 0; round < 60; ++round) {
-        const auto& board = kBoards[static_cast<size_t>(round) % kBoards.size()];
-        Pair pair(board[0], board[1], round % 2 == 0);
+        const BoardDimensions& board = kBoardDimensions[static_cast<size_t>(round) % kBoardDimensions.size()];
+        Pair pair(board.MaxCol(), board.MaxRow(), round % 2 == 0);
         MarkRandomPieces(rng, pair, round % 3);
         for (int call = 0; call < 12; ++call) {
             CallEnd end;

@@ -20,17 +20,6 @@ using testing::MarkByHand;
 using testing::SameSearchState;
 using testing::StackText;
 
-struct BoardSize {
-    const char* name;
-    int16_t maxCol;
-    int16_t maxRow;
-};
-
-constexpr BoardSize k6x10{"6x10", 9, 5};
-constexpr BoardSize k5x12{"5x12", 11, 4};
-constexpr BoardSize k4x15{"4x15", 14, 3};
-constexpr BoardSize k3x20{"3x20", 19, 2};
-
 struct FirstSolutionCase {
     BoardSize board;
     int32_t firstTrials;
@@ -43,7 +32,8 @@ class FirstSolutions : public ::testing::TestWithParam<FirstSolutionCase> {};
 
 TEST_P(FirstSolutions, ComeAfterTheKnownTrialsWithTheKnownStacks) {
     const FirstSolutionCase& c = GetParam();
-    Puzzle puzzle = MakePuzzle(c.board.maxCol, c.board.maxRow);
+    const BoardDimensions& board = Dimensions(c.board);
+    Puzzle puzzle = MakePuzzle(board.MaxCol(), board.MaxRow());
     SearchEngine engine;
     int32_t seg = -7;
     ASSERT_EQ(engine.Call(puzzle, seg), CallEnd::Solution);
@@ -51,8 +41,8 @@ TEST_P(FirstSolutions, ComeAfterTheKnownTrialsWithTheKnownStacks) {
     EXPECT_EQ(StackText(puzzle).substr(0, c.firstStack.size()), c.firstStack);
     EXPECT_EQ(puzzle.TabAuto.Last, 12);
     EXPECT_EQ(puzzle.EmptyRow, puzzle.TabAuto.Yi[12]);  // the square the last trial filled
-    for (int x = 0; x <= c.board.maxCol; ++x) {
-        for (int y = 0; y <= c.board.maxRow; ++y) EXPECT_EQ(puzzle.Board[x][y], 1) << x << "," << y;
+    for (int x = 0; x <= board.MaxCol(); ++x) {
+        for (int y = 0; y <= board.MaxRow(); ++y) EXPECT_EQ(puzzle.Board[x][y], 1) << x << "," << y;
     }
     if (c.secondTrials == 0) return;
     ASSERT_EQ(engine.Call(puzzle, seg), CallEnd::Solution);
@@ -79,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "(1, 1, 0, 0), (4, 3, 0, 3), (11, 1, 0, 4), (2, 1, 1, 1), (3, 2, 2, 5), (8, 1, 3, 0), "
                           "(12, 3, 3, 4), (6, 1, 5, 1), (9, 4, 5, 2), (7, 4, 7, 1), (10, 2, 7, 5), (5, 6, 8, 2)"}),
     [](const ::testing::TestParamInfo<FirstSolutionCase>& param) {
-        return std::string("Board") + param.param.board.name;
+        return std::string("Board") + Dimensions(param.param.board).name;
     });
 
 struct FullCountCase {
@@ -95,7 +85,8 @@ class FullCounts : public ::testing::TestWithParam<FullCountCase> {};
 // Calls repeated from a fresh search to its end, as the count of all solutions runs them.
 TEST_P(FullCounts, MatchTheKnownCountsOfTheEmptyBoard) {
     const FullCountCase& c = GetParam();
-    Puzzle puzzle = MakePuzzle(c.board.maxCol, c.board.maxRow);
+    const BoardDimensions& board = Dimensions(c.board);
+    Puzzle puzzle = MakePuzzle(board.MaxCol(), board.MaxRow());
     SearchEngine engine;
     int32_t solutions = 0, calls = 0, longest = 0, seg = 0;
     int64_t trials = 0;
@@ -117,8 +108,8 @@ TEST_P(FullCounts, MatchTheKnownCountsOfTheEmptyBoard) {
     EXPECT_EQ(puzzle.TabAuto.Last, 0);
     EXPECT_EQ(puzzle.NoMore, kTrue);
     for (int p = 1; p <= kPieces; ++p) EXPECT_EQ(puzzle.PieceState[p].Free, kTrue);
-    for (int x = 0; x <= c.board.maxCol; ++x) {
-        for (int y = 0; y <= c.board.maxRow; ++y) EXPECT_EQ(puzzle.Board[x][y], 0);
+    for (int x = 0; x <= board.MaxCol(); ++x) {
+        for (int y = 0; y <= board.MaxRow(); ++y) EXPECT_EQ(puzzle.Board[x][y], 0);
     }
     // A further call ends the search again after one trial.
     EXPECT_EQ(engine.Call(puzzle, seg), CallEnd::EndOfSearch);
@@ -131,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(EmptyBoards, FullCounts,
                                            FullCountCase{k5x12, 4040, 16774519, 877, 101834},
                                            FullCountCase{k6x10, 9356, 51697831, 393, 123788}),
                          [](const ::testing::TestParamInfo<FullCountCase>& param) {
-                             return std::string("Board") + param.param.board.name;
+                             return std::string("Board") + Dimensions(param.param.board).name;
                          });
 
 // The pieces of the first 6 x 10 solution, as (piece, orientation, column, row).

@@ -658,8 +658,7 @@ TEST(HandPlayFitGrid, SnapsInsideTheZoneOfTheBoardInUse) {
         SCOPED_TRACE(c.what);
         Window w;
         if (c.threeByTwenty) {
-            w.puzzle().MaxCol = 19;
-            w.puzzle().MaxRow = 2;
+            w.board.SelectBoard(kBoard3x20);
             w.board.LayOutBoard(kBoard3x20);
             ASSERT_EQ(w.board.BoardLeft(), 1140.0f);
         }

@@ -120,8 +120,7 @@ protected:
     // Switches board as the Board menu does for the search: Clear, then the new size laid out.
     void UseBoard(const BoardRow& layout) {
         panels.Command5_Click();
-        puzzle().MaxCol = layout.maxCol;
-        puzzle().MaxRow = layout.maxRow;
+        board.SelectBoard(layout);
         board.LayOutBoard(layout);
     }
 
