@@ -70,7 +70,9 @@ public:
     float BoardLeft() const;
     float BoardTop() const;
 
-    // Start-up: phases A to E. Installed as the form's Load handler.
+    // Start-up, installed as the form's Load handler: selects and lays out the 6 x 10 board, builds the
+    // display table and shows the pieces, hides the cell markers, paints the board, fills the search
+    // tables and puts every piece at its start place.
     void FormLoad();
     // Makes the board the puzzle's board: its size. Laying it out and painting it follow separately.
     void SelectBoard(const BoardRow& board);

@@ -64,7 +64,7 @@ TEST_F(StartupTest, LoadLeavesTheSixByTenBoardFramedAndTheMarkersHidden) {
     // The pen is left thin, in the mark colour.
     EXPECT_EQ(w.form().DrawWidth(), 1);
     EXPECT_EQ(w.form().ForeColor(), kBoard6x10.markColor);
-    // The later phases ran: search tables built, pieces shown.
+    // The rest of the load ran: search tables built, pieces shown.
     EXPECT_EQ(w.puzzle.PieceState[1].NOrient, 4);
     EXPECT_EQ(w.PedraOri[12], 3);
     for (int p = 1; p <= kPieces; ++p) EXPECT_TRUE(w.ui.PieceImages[p][0]->Visible()) << p;
