@@ -210,8 +210,8 @@ void FastSearch::Store(Puzzle& puzzle) const {
     puzzle.NoMore = s.noMore;
 }
 
-template <bool kHook, bool kPause>
-FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClearedHook hook, void* hookContext) {
+template <bool kTakenBack, bool kPause>
+FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const SearchObserver& observer) {
     const Geometry& g = geo_;
     State& s = st_;
     uint64_t occ = s.occ;
@@ -351,7 +351,7 @@ takeBack:
         avail |= s.afterAt[n];
         const int p = pieceOf_[kb];
         s.tried[p] = orientOf_[kb];
-        if constexpr (kHook) hook(hookContext, static_cast<int16_t>(p));
+        if constexpr (kTakenBack) observer.takenBack(observer.context, static_cast<int16_t>(p));
         s.jaTest[n + 1] = 0;
         last = n - 1;
         if (n > low) {
@@ -375,19 +375,17 @@ done:
     return stop;
 }
 
-CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                        void* context) {
+CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
+    const SearchObserver heard = observer != nullptr ? *observer : SearchObserver{};
     for (;;) {
-        if (!Load(puzzle)) return detail::StepwiseCall(puzzle, seg, trialCap, after, context);
-        const PictureClearedHook hook = puzzle.PictureCleared;
-        void* const hookContext = puzzle.PictureClearedContext;
+        if (!Load(puzzle)) return detail::StepwiseCall(puzzle, seg, trialCap, &heard);
         Stop stop;
-        if (hook != nullptr) {
-            stop = after != nullptr ? Loop<true, true>(seg, trialCap, hook, hookContext)
-                                    : Loop<true, false>(seg, trialCap, hook, hookContext);
+        if (heard.takenBack != nullptr) {
+            stop = heard.placed != nullptr ? Loop<true, true>(seg, trialCap, heard)
+                                           : Loop<true, false>(seg, trialCap, heard);
         } else {
-            stop = after != nullptr ? Loop<false, true>(seg, trialCap, hook, hookContext)
-                                    : Loop<false, false>(seg, trialCap, hook, hookContext);
+            stop = heard.placed != nullptr ? Loop<false, true>(seg, trialCap, heard)
+                                           : Loop<false, false>(seg, trialCap, heard);
         }
         Store(puzzle);
         switch (stop) {
@@ -402,7 +400,7 @@ CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEn
         }
         const PlacementTable& tab = puzzle.TabAuto;
         const int n = tab.Last;
-        after(context, tab.PN[n], tab.PPos[n], tab.Xi[n], tab.Yi[n]);
+        heard.placed(heard.context, tab.PN[n], tab.PPos[n], tab.Xi[n], tab.Yi[n]);
         if (puzzle.TabAuto.Last >= kPieces) return CallEnd::Solution;
     }
 }

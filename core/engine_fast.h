@@ -22,8 +22,7 @@ namespace tolvane {
 
 namespace detail {
 // The call step by step on the tables; seg counts on from its value on entry.
-CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                     void* context);
+CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer);
 }  // namespace detail
 
 class FastSearch {
@@ -31,8 +30,7 @@ public:
     FastSearch();
 
     // seg counts on from its value on entry.
-    CallEnd Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                void* context);
+    CallEnd Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer);
 
 private:
     static constexpr int kCandidates = 63;
@@ -93,8 +91,10 @@ private:
     void SetGeometry(int16_t maxCol, int16_t maxRow);
     bool Load(const Puzzle& puzzle);
     void Store(Puzzle& puzzle) const;
-    template <bool kHook, bool kPause>
-    Stop Loop(int32_t& seg, int32_t trialCap, PictureClearedHook hook, void* hookContext);
+    // kTakenBack: report every take-back to observer.takenBack. kPause: return after every placement,
+    // for the caller to report it with the tables in step.
+    template <bool kTakenBack, bool kPause>
+    Stop Loop(int32_t& seg, int32_t trialCap, const SearchObserver& observer);
 
     // Constant over the program: the candidates in search order.
     int16_t pieceOf_[kCandidates];

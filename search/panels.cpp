@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-SearchPanels::SearchPanels(BoardWindow& board) : board_(board) {
+SearchPanels::SearchPanels(BoardWindow& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
     Form2& ui = board_.ui;
     ui.Command2->Click = [this] { Command2_Click(); };
     ui.Command5->Click = [this] { Command5_Click(); };
@@ -86,8 +86,6 @@ SearchPanels::SearchPanels(BoardWindow& board) : board_(board) {
     }
     ui.mnuFindNextSolution->Click = [this] { mnuFindNextSolution_Click(); };
     ui.mnuFindAllSolutions->Click = [this] { mnuFindAllSolutions_Click(); };
-    board_.puzzle.PictureCleared = &SearchPanels::PictureCleared;
-    board_.puzzle.PictureClearedContext = this;
 }
 
 SearchPanels::~SearchPanels() {
@@ -98,10 +96,6 @@ SearchPanels::~SearchPanels() {
     }
     if (ui.mnuFindNextSolution) ui.mnuFindNextSolution->Click = nullptr;
     if (ui.mnuFindAllSolutions) ui.mnuFindAllSolutions->Click = nullptr;
-    if (board_.puzzle.PictureClearedContext == this) {
-        board_.puzzle.PictureCleared = nullptr;
-        board_.puzzle.PictureClearedContext = nullptr;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -163,10 +157,20 @@ void SearchPanels::AfterPlacement(void* context, int16_t piece, int16_t orientat
 }
 
 void SearchPanels::PictureCleared(void* context, int16_t piece) {
-    if (piece < 1 || piece > kPieces) return;
-    tk::Image* image = static_cast<SearchPanels*>(context)->board_.ui.ImAutoS[piece];
-    if (image == nullptr || image->GetPicture().IsEmpty()) return;
-    image->SetPicture(tk::Picture());
+    const SearchObserver& takeBacks = static_cast<SearchPanels*>(context)->takeBacks_;
+    takeBacks.takenBack(takeBacks.context, piece);
+}
+
+SearchObserver SearchPictureObserver(BoardWindow& board) {
+    SearchObserver observer;
+    observer.context = &board;
+    observer.takenBack = [](void* context, int16_t piece) {
+        if (piece < 1 || piece > kPieces) return;
+        tk::Image* image = static_cast<BoardWindow*>(context)->ui.ImAutoS[piece];
+        if (image == nullptr || image->GetPicture().IsEmpty()) return;
+        image->SetPicture(tk::Picture());
+    };
+    return observer;
 }
 
 void SearchPanels::DrawPlacements() {
@@ -183,7 +187,11 @@ void SearchPanels::DrawPlacements() {
 void SearchPanels::AutoVis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
     trialsPacer_.emplace(board_.form());
-    lastEnd_ = engine_.Call(board_.puzzle, Seg, &SearchPanels::AfterPlacement, this);
+    SearchObserver drawing;
+    drawing.context = this;
+    drawing.placed = &SearchPanels::AfterPlacement;
+    drawing.takenBack = &SearchPanels::PictureCleared;
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &drawing);
     trialsPacer_.reset();
     switch (lastEnd_) {
     case CallEnd::Solution:
@@ -205,7 +213,7 @@ void SearchPanels::AutoVis() {
 
 void SearchPanels::AutoInvis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
-    lastEnd_ = engine_.Call(board_.puzzle, Seg);
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
@@ -226,7 +234,7 @@ void SearchPanels::AutoInvis() {
 void SearchPanels::AutoSuperInvis() {
     // TotTri set from outside since the last call takes over the running total.
     if (TotTri != Saturate32(total_)) total_ = TotTri;
-    lastEnd_ = engine_.Call(board_.puzzle, Seg);
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
@@ -367,7 +375,7 @@ void SearchPanels::Command9_Click(int16_t) { StopFlag = kTrue; }
 void SearchPanels::Command5_Click() {
     Puzzle& puzzle = board_.puzzle;
     for (int i = 0; i < kPieces; ++i) {
-        RemoveLast(puzzle);
+        RemoveLast(puzzle, &takeBacks_);
         if (puzzle.NoMore) break;
     }
     ClearAutoEntries(puzzle);

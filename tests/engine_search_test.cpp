@@ -368,16 +368,14 @@ TEST(SearchCall, CallbacksSeeTheTablesOfTheLiteralSteps) {
     std::vector<Puzzle> shots, oracleShots;
     Recorder rec{&shots, &puzzle, {}};
     Recorder oracleRec{&oracleShots, &oracle, {}};
-    puzzle.PictureCleared = RecordCleared;
-    puzzle.PictureClearedContext = &rec;
-    oracle.PictureCleared = RecordCleared;
-    oracle.PictureClearedContext = &oracleRec;
+    const SearchObserver observer{&rec, RecordPlacement, RecordCleared};
+    const SearchObserver oracleObserver{&oracleRec, RecordPlacement, RecordCleared};
     SearchEngine engine;
     int32_t seg = 0, oracleSeg = 0;
     for (int call = 0; call < 3; ++call) {
         const int32_t cap = call == 1 ? 100 : kTrialCap;
-        EXPECT_EQ(engine.Call(puzzle, seg, RecordPlacement, &rec, cap),
-                  literal::Call(oracle, oracleSeg, cap, RecordPlacement, &oracleRec));
+        EXPECT_EQ(engine.Call(puzzle, seg, cap, &observer),
+                  literal::Call(oracle, oracleSeg, cap, &oracleObserver));
         EXPECT_EQ(seg, oracleSeg);
     }
     EXPECT_EQ(rec.events, oracleRec.events);
