@@ -166,9 +166,9 @@ struct SearchEngine::Impl {
     FastSearch fast;
 };
 
-SearchEngine::SearchEngine() : impl_(new Impl) {}
+SearchEngine::SearchEngine() : impl_(std::make_unique<Impl>()) {}
 
-SearchEngine::~SearchEngine() { delete impl_; }
+SearchEngine::~SearchEngine() = default;
 
 CallEnd SearchEngine::Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
     seg = 0;
