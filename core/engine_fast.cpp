@@ -1,6 +1,6 @@
 #include "core/engine_fast.h"
 
-#include <bit>
+#include <cassert>
 #include <cstring>
 
 namespace tolvane {
@@ -12,7 +12,54 @@ constexpr int kWindow = 24;               // squares after the anchor that an or
 // Pieces after piece j.
 constexpr uint32_t PiecesAbove(int j) { return kAllPieces & ~((2u << j) - 1u); }
 
+// The bit operations, by what they find. Bit sets are read from bit 0 up: squares in column order,
+// candidates in search order, pieces and stack entries by number.
+
+// Whether bit i of a set is set.
+inline bool Holds(uint64_t set, int i) { return (set >> i & 1) != 0; }
+
+// The first empty square of a board mask. Bit 63 is never occupied, so a full board gives 63.
+inline int FirstEmptySquare(uint64_t occ) {
+    assert(~occ != 0);
+    return __builtin_ctzll(~occ);  // std::countr_zero without its test for 0, which cannot happen
+}
+
+// The first candidate of a candidate mask. Every mask the loop chooses from holds kNone (bit 63), so
+// 63 means none.
+inline int FirstCandidate(uint64_t candidates) {
+    assert(candidates != 0);
+    return __builtin_ctzll(candidates);
+}
+
+// The highest-numbered piece of a set of piece bits, which must not be empty.
+inline int LastPiece(uint32_t pieces) {
+    assert(pieces != 0);
+    return 31 - __builtin_clz(pieces);  // std::bit_width(pieces) - 1
+}
+
+// The lowest-numbered stack entry of a set of entry bits, which must not be empty, and the set
+// without it.
+inline int FirstEntry(uint32_t entries) {
+    assert(entries != 0);
+    return __builtin_ctz(entries);
+}
+inline uint32_t WithoutFirst(uint32_t entries) { return entries & (entries - 1); }
+
+// The candidates of the search's order from candidate k on.
+inline uint64_t CandidatesFrom(int k) { return ~((uint64_t{1} << k) - 1); }
+
 }  // namespace
+
+// The candidates of a set of pieces (bits 1..12).
+inline uint64_t FastSearch::CandidatesOf(uint32_t pieces) const {
+    return spread_[0][(pieces >> 1) & 63] | spread_[1][(pieces >> 7) & 63];
+}
+
+// The candidates inside the board at the anchor square that the occupied squares after it leave open.
+inline uint64_t FastSearch::Geometry::Fitting(int anchor, uint64_t occ) const {
+    const uint64_t w = occ >> anchor;
+    return (inside[anchor] & openNear[w & 0x1FF]) & (open[0][(w >> 9) & 0xFF] & open[1][(w >> 17) & 0xFF]);
+}
 
 FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
     int k = 0;
@@ -47,7 +94,7 @@ FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
         for (uint32_t m = 0; m < 64; ++m) {
             spread_[half][m] = 0;
             for (int i = 0; i < 6; ++i) {
-                if ((m >> i & 1) != 0) spread_[half][m] |= pieceBits_[1 + 6 * half + i];
+                if (Holds(m, i)) spread_[half][m] |= pieceBits_[1 + 6 * half + i];
             }
         }
     }
@@ -143,7 +190,7 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         if (ps.Free == kTrue) {
             s.freeP |= 1u << p;
             if (ps.TriedOrient < ps.NOrient) {
-                s.avail |= pieceBits_[p] & ~((uint64_t{1} << (firstCand_[p] + ps.TriedOrient)) - 1);
+                s.avail |= pieceBits_[p] & CandidatesFrom(firstCand_[p] + ps.TriedOrient);
             }
         }
     }
@@ -168,7 +215,7 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         if (x < 0 || x > g.maxCol || y < 0 || y > g.maxRow) return false;
         const int k = firstCand_[p] + o - 1;
         const int a = x * g.rows + y;
-        if ((g.inside[a] >> k & 1) == 0) return false;
+        if (!Holds(g.inside[a], k)) return false;
         s.entryCand[i] = static_cast<uint8_t>(k);
         s.entryAnchor[i] = static_cast<uint8_t>(a);
         s.afterAt[i] = afterBits_[k];
@@ -186,17 +233,17 @@ void FastSearch::Store(Puzzle& puzzle) const {
     const Geometry& g = geo_;
     const State& s = st_;
     for (int a = 0; a < g.cells; ++a) {
-        puzzle.Board[g.colOf[a]][g.rowOf[a]] = static_cast<int16_t>(s.occ >> a & 1);
+        puzzle.Board[g.colOf[a]][g.rowOf[a]] = Holds(s.occ, a) ? int16_t{1} : int16_t{0};
     }
     for (int p = 1; p <= kPieces; ++p) {
-        puzzle.PieceState[p].Free = (s.freeP >> p & 1) != 0 ? kTrue : kFalse;
-        puzzle.PieceState[p].TriedOrient = (s.nonzero >> p & 1) != 0 ? s.tried[p] : int16_t{0};
+        puzzle.PieceState[p].Free = Holds(s.freeP, p) ? kTrue : kFalse;
+        puzzle.PieceState[p].TriedOrient = Holds(s.nonzero, p) ? s.tried[p] : int16_t{0};
     }
     PlacementTable& tab = puzzle.TabAuto;
     tab = s.tab;
     tab.Last = static_cast<int16_t>(s.last);
-    for (uint32_t bits = s.written; bits != 0; bits &= bits - 1) {
-        const int i = std::countr_zero(bits);
+    for (uint32_t entries = s.written; entries != 0; entries = WithoutFirst(entries)) {
+        const int i = FirstEntry(entries);
         const int k = s.entryCand[i];
         const int a = s.entryAnchor[i];
         tab.Auto[i] = kTrue;
@@ -238,11 +285,11 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const Searc
     // to reset, so these branches are foreseen.
     const auto passOverAll = [&](uint32_t exhausted) __attribute__((always_inline)) {
         if (exhausted != 0) {
-            s.jaTest[d] = static_cast<int16_t>(31 - __builtin_clz(exhausted));
+            s.jaTest[d] = static_cast<int16_t>(LastPiece(exhausted));
             const uint32_t reset = exhausted & nonzero;
             if (reset != 0) {
                 nonzero &= ~reset;
-                avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
+                avail |= CandidatesOf(reset);
             }
         }
     };
@@ -250,11 +297,11 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const Searc
     // foresee, so without a branch: none passed over gives top 0 (bit 0 is no piece), not above
     // ja, and an empty reset, which gives nothing back.
     const auto passOverBefore = [&](uint32_t exhausted, int ja) __attribute__((always_inline)) {
-        const int top = 31 - __builtin_clz(exhausted | 1u);
+        const int top = LastPiece(exhausted | 1u);
         s.jaTest[d] = static_cast<int16_t>(top > ja ? top : ja);
         const uint32_t reset = exhausted & nonzero;
         nonzero &= ~reset;
-        avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
+        avail |= CandidatesOf(reset);
     };
 
     // A full stack has no room for another entry, whatever the board holds.
@@ -264,7 +311,7 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const Searc
             goto done;
         }
         d = last + 1;
-        anchor = __builtin_ctzll(~occ);
+        anchor = FirstEmptySquare(occ);
         k = 63;
         passOverAll(freeP & piecesAbove_[s.jaTest[d]]);
         goto takeBack;
@@ -282,12 +329,11 @@ fresh:
         goto done;
     }
     d = last + 1;
-    anchor = __builtin_ctzll(~occ);  // bit 63 is never set
+    anchor = FirstEmptySquare(occ);
     {
-        const uint64_t w = occ >> anchor;
-        const uint64_t fits = (g.inside[anchor] & g.openNear[w & 0x1FF]) & (g.open[0][(w >> 9) & 0xFF] & g.open[1][(w >> 17) & 0xFF]);
+        const uint64_t fits = g.Fitting(anchor, occ);
         const int ja = s.jaTest[d];
-        k = __builtin_ctzll(fits & avail & abovePiece_[ja]);
+        k = FirstCandidate(fits & avail & abovePiece_[ja]);
         if (k == 63) {
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
@@ -306,7 +352,7 @@ resumed:
     anchor = s.entryAnchor[d];
     {
         const int ja = s.jaTest[d];
-        k = __builtin_ctzll(s.fitsAt[d] & avail & abovePiece_[ja]);
+        k = FirstCandidate(s.fitsAt[d] & avail & abovePiece_[ja]);
         if (k == 63) {
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
@@ -337,7 +383,7 @@ place:
 
 takeBack:
     // Entries placed during the call are search entries above entry 0; others are checked here.
-    if (last <= low && (last == 0 || (s.autoBits >> last & 1) == 0)) {
+    if (last <= low && (last == 0 || !Holds(s.autoBits, last))) {
         s.noMore = kTrue;
         stop = Stop::EndOfSearch;
         goto done;

@@ -56,6 +56,8 @@ private:
         uint64_t open[2][256];
         int16_t colOf[64];
         int16_t rowOf[64];
+
+        uint64_t Fitting(int anchor, uint64_t occ) const;
     };
 
     // The search state while a call runs. Stack entries placed during the call are kept as their
@@ -88,6 +90,7 @@ private:
 
     enum class Stop { Solution, EndOfSearch, TrialCap, Placed };
 
+    uint64_t CandidatesOf(uint32_t pieces) const;
     void SetGeometry(int16_t maxCol, int16_t maxRow);
     bool Load(const Puzzle& puzzle);
     void Store(Puzzle& puzzle) const;
