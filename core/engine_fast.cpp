@@ -259,6 +259,23 @@ void FastSearch::Store(Puzzle& puzzle) const {
 
 template <bool kTakenBack, bool kPause>
 FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const SearchObserver& observer) {
+    // The steps (numbered where they are in the body):
+    //  1. Take the search state into locals.
+    //  2. A full stack: one trial that finds no room, then a take-back (7).
+    //  3. A trial after a placement, or after the take-back of an entry loaded with the tables: count
+    //     it, find the first empty square and the candidates that fit there, and choose the first one
+    //     the search takes: none is a dead end (5), one is placed (6).
+    //  4. A trial after the take-back of an entry placed during the call: the same, with the square
+    //     and the fitting candidates of that entry's placement.
+    //  5. A dead end: every free piece left is passed over, then a take-back (7).
+    //  6. A placement: the pieces before the chosen one are passed over and the entry is pushed; then
+    //     a pause for the caller to report it, the end at a solution, or the next trial (3).
+    //  7. A take-back: the end of the search when nothing of the search lies on top; else the piece
+    //     is free again with its orientations after the one taken back, is reported, and the next
+    //     trial follows (4 for an entry placed during the call, 3 for one loaded with the tables).
+    //  8. Write the locals back into the state.
+
+    // 1.
     const Geometry& g = geo_;
     State& s = st_;
     uint64_t occ = s.occ;
@@ -273,6 +290,7 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const Searc
     Stop stop;
     int d = 0;
     int k;
+    assert(last >= 0 && last <= kPieces);
 
     // A trial at depth d takes the first candidate left (63: none), after ja, the depth's last
     // exhausted piece. Every free piece between ja and the chosen one's (all of them when none is
@@ -298,13 +316,14 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const Searc
     // ja, and an empty reset, which gives nothing back.
     const auto passOverBefore = [&](uint32_t exhausted, int ja) __attribute__((always_inline)) {
         const int top = LastPiece(exhausted | 1u);
+        assert(top <= kPieces);
         s.jaTest[d] = static_cast<int16_t>(top > ja ? top : ja);
         const uint32_t reset = exhausted & nonzero;
         nonzero &= ~reset;
         avail |= CandidatesOf(reset);
     };
 
-    // A full stack has no room for another entry, whatever the board holds.
+    // 2. A full stack has no room for another entry, whatever the board holds.
     if (last >= kPieces) {
         if (--budget < 0) {
             stop = Stop::TrialCap;
@@ -323,44 +342,51 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const Searc
     // processor tells their branches apart: after a placement it asks whether the new square is a
     // dead end, after a take-back whether the square has another candidate. A full board puts the
     // first empty square on bit 63, where nothing lies inside.
-fresh:
+fresh:  // 3.
     if (--budget < 0) {
         stop = Stop::TrialCap;
         goto done;
     }
     d = last + 1;
+    assert(d >= 1 && d <= kPieces);
     anchor = FirstEmptySquare(occ);
     {
         const uint64_t fits = g.Fitting(anchor, occ);
         const int ja = s.jaTest[d];
         k = FirstCandidate(fits & avail & abovePiece_[ja]);
-        if (k == 63) {
+        if (k == 63) {  // 5.
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
         }
-        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);
+        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);  // 6.
         s.fitsAt[d] = fits;
         goto place;
     }
 
-resumed:
+resumed:  // 4.
     if (--budget < 0) {
         stop = Stop::TrialCap;
         goto done;
     }
     d = last + 1;
+    assert(d >= 1 && d <= kPieces && Holds(s.written, d));
     anchor = s.entryAnchor[d];
     {
         const int ja = s.jaTest[d];
         k = FirstCandidate(s.fitsAt[d] & avail & abovePiece_[ja]);
-        if (k == 63) {
+        if (k == 63) {  // 5.
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
         }
-        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);
+        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);  // 6.
     }
 
 place:
+    // The candidate lies inside the board at the anchor, on free squares, and its piece is free.
+    assert(k >= 0 && k < kCandidates);
+    assert(anchor >= 0 && anchor < g.cells && Holds(g.inside[anchor], k));
+    assert((occ & (uint64_t{g.relMask[k]} << anchor)) == 0);
+    assert(Holds(freeP, pieceOf_[k]));
     s.occAt[d] = occ;
     s.entryCand[d] = static_cast<uint8_t>(k);
     s.entryAnchor[d] = static_cast<uint8_t>(anchor);
@@ -381,7 +407,7 @@ place:
     }
     goto fresh;
 
-takeBack:
+takeBack:  // 7.
     // Entries placed during the call are search entries above entry 0; others are checked here.
     if (last <= low && (last == 0 || !Holds(s.autoBits, last))) {
         s.noMore = kTrue;
@@ -392,6 +418,8 @@ takeBack:
     {
         const int n = last;
         const int kb = s.entryCand[n];
+        assert(n >= 1 && n <= kPieces && kb >= 0 && kb < kCandidates);
+        assert(n <= low || Holds(s.written, n));
         freeP |= s.pieceBitAt[n];
         nonzero |= s.pieceBitAt[n];
         avail |= s.afterAt[n];
@@ -409,7 +437,8 @@ takeBack:
         goto fresh;
     }
 
-done:
+done:  // 8.
+    assert(last >= 0 && last <= kPieces);
     s.occ = occ;
     s.avail = avail;
     s.freeP = freeP;
