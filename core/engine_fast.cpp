@@ -258,7 +258,7 @@ void FastSearch::Store(Puzzle& puzzle) const {
 }
 
 template <bool kTakenBack, bool kPause>
-FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, const SearchObserver& observer) {
+FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, TakenBack takenBack, void* context) {
     // The steps (numbered where they are in the body):
     //  1. Take the search state into locals.
     //  2. A full stack: one trial that finds no room, then a take-back (7).
@@ -425,7 +425,7 @@ takeBack:  // 7.
         avail |= s.afterAt[n];
         const int p = pieceOf_[kb];
         s.tried[p] = orientOf_[kb];
-        if constexpr (kTakenBack) observer.takenBack(observer.context, static_cast<int16_t>(p));
+        if constexpr (kTakenBack) takenBack(context, static_cast<int16_t>(p));
         s.jaTest[n + 1] = 0;
         last = n - 1;
         if (n > low) {
@@ -451,16 +451,21 @@ done:  // 8.
 }
 
 CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
-    const SearchObserver heard = observer != nullptr ? *observer : SearchObserver{};
+    // The events as plain values: they choose the loop's form, and the loop takes the take-back's
+    // function and context by value. (Handing the loop the observer by reference made every board's
+    // count a few per cent slower.)
+    const TakenBack takenBack = observer != nullptr ? observer->takenBack : nullptr;
+    const Placed placed = observer != nullptr ? observer->placed : nullptr;
+    void* const context = observer != nullptr ? observer->context : nullptr;
     for (;;) {
-        if (!Load(puzzle)) return detail::StepwiseCall(puzzle, seg, trialCap, &heard);
+        if (!Load(puzzle)) return detail::StepwiseCall(puzzle, seg, trialCap, observer);
         Stop stop;
-        if (heard.takenBack != nullptr) {
-            stop = heard.placed != nullptr ? Loop<true, true>(seg, trialCap, heard)
-                                           : Loop<true, false>(seg, trialCap, heard);
+        if (takenBack != nullptr) {
+            stop = placed != nullptr ? Loop<true, true>(seg, trialCap, takenBack, context)
+                                     : Loop<true, false>(seg, trialCap, takenBack, context);
         } else {
-            stop = heard.placed != nullptr ? Loop<false, true>(seg, trialCap, heard)
-                                           : Loop<false, false>(seg, trialCap, heard);
+            stop = placed != nullptr ? Loop<false, true>(seg, trialCap, takenBack, context)
+                                     : Loop<false, false>(seg, trialCap, takenBack, context);
         }
         Store(puzzle);
         switch (stop) {
@@ -475,7 +480,7 @@ CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const Se
         }
         const PlacementTable& tab = puzzle.TabAuto;
         const int n = tab.Last;
-        heard.placed(heard.context, tab.PN[n], tab.PPos[n], tab.Xi[n], tab.Yi[n]);
+        placed(context, tab.PN[n], tab.PPos[n], tab.Xi[n], tab.Yi[n]);
         if (puzzle.TabAuto.Last >= kPieces) return CallEnd::Solution;
     }
 }

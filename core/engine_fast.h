@@ -94,10 +94,12 @@ private:
     void SetGeometry(int16_t maxCol, int16_t maxRow);
     bool Load(const Puzzle& puzzle);
     void Store(Puzzle& puzzle) const;
-    // kTakenBack: report every take-back to observer.takenBack. kPause: return after every placement,
-    // for the caller to report it with the tables in step.
+    using TakenBack = decltype(SearchObserver::takenBack);
+    using Placed = decltype(SearchObserver::placed);
+    // kTakenBack: report every take-back to takenBack(context, piece). kPause: return after every
+    // placement, for the caller to report it with the tables in step.
     template <bool kTakenBack, bool kPause>
-    Stop Loop(int32_t& seg, int32_t trialCap, const SearchObserver& observer);
+    Stop Loop(int32_t& seg, int32_t trialCap, TakenBack takenBack, void* context);
 
     // Constant over the program: the candidates in search order.
     int16_t pieceOf_[kCandidates];
