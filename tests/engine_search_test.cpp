@@ -341,7 +341,7 @@ TEST(SearchCall, UnusualTablesGoExactlyAsTheSteps) {
     }
 }
 
-// The drawing driver's callback and the picture hook see the same sequence as with the literal
+// The observer's two events (placed, taken back) come in the same sequence as with the literal
 // steps, and at every placement the tables are exactly those of the literal steps.
 struct Recorder {
     std::vector<Puzzle>* snapshots;
