@@ -63,7 +63,7 @@ void PlacePiece(Puzzle& puzzle, const SearchOrientation& shape, int16_t x, int16
     }
 }
 
-void RemoveLast(Puzzle& puzzle) {
+void RemoveLast(Puzzle& puzzle, const SearchObserver* observer) {
     PlacementTable& tab = puzzle.TabAuto;
     if (tab.Last <= 0 || tab.Last > kPieces || tab.Auto[tab.Last] == kFalse) {
         puzzle.NoMore = kTrue;
@@ -78,7 +78,7 @@ void RemoveLast(Puzzle& puzzle) {
     if (ValidPiece(p)) {
         puzzle.PieceState[p].Free = kTrue;
         puzzle.PieceState[p].TriedOrient = o;
-        if (puzzle.PictureCleared != nullptr) puzzle.PictureCleared(puzzle.PictureClearedContext, p);
+        if (observer != nullptr && observer->takenBack != nullptr) observer->takenBack(observer->context, p);
         if (InStorage(x, y)) puzzle.Board[x][y] = 0;
         if (ValidOrient(o)) {
             const SearchOrientation& shape = puzzle.PieceShape[p][o];
@@ -116,8 +116,7 @@ namespace detail {
 // for a thirteenth. (Twelve entries normally mean a full board, where nothing fits anyway; squares
 // left occupied by entries that hand marking during an all-solutions count cut loose can leave free
 // squares under a full stack.)
-CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                     void* context) {
+CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
     PlacementTable& tab = puzzle.TabAuto;
     for (;;) {
         ++seg;
@@ -150,10 +149,12 @@ CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngin
             tab.PPos[tab.Last] = o;
             tab.Xi[tab.Last] = x;
             tab.Yi[tab.Last] = y;
-            if (after != nullptr) after(context, p, o, x, y);
+            if (observer != nullptr && observer->placed != nullptr) {
+                observer->placed(observer->context, p, o, x, y);
+            }
             if (tab.Last >= kPieces) return CallEnd::Solution;
         } else {
-            RemoveLast(puzzle);
+            RemoveLast(puzzle, observer);
             if (puzzle.NoMore != kFalse) return CallEnd::EndOfSearch;
         }
     }
@@ -165,19 +166,13 @@ struct SearchEngine::Impl {
     FastSearch fast;
 };
 
-SearchEngine::SearchEngine() : impl_(new Impl) {}
+SearchEngine::SearchEngine() : impl_(std::make_unique<Impl>()) {}
 
-SearchEngine::~SearchEngine() { delete impl_; }
+SearchEngine::~SearchEngine() = default;
 
-CallEnd SearchEngine::Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap) {
+CallEnd SearchEngine::Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
     seg = 0;
-    return impl_->fast.Run(puzzle, seg, trialCap, nullptr, nullptr);
-}
-
-CallEnd SearchEngine::Call(Puzzle& puzzle, int32_t& seg, AfterPlacement afterPlacement, void* context,
-                           int32_t trialCap) {
-    seg = 0;
-    return impl_->fast.Run(puzzle, seg, trialCap, afterPlacement, context);
+    return impl_->fast.Run(puzzle, seg, trialCap, observer);
 }
 
 }  // namespace tolvane

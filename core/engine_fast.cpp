@@ -1,6 +1,6 @@
 #include "core/engine_fast.h"
 
-#include <bit>
+#include <cassert>
 #include <cstring>
 
 namespace tolvane {
@@ -12,7 +12,54 @@ constexpr int kWindow = 24;               // squares after the anchor that an or
 // Pieces after piece j.
 constexpr uint32_t PiecesAbove(int j) { return kAllPieces & ~((2u << j) - 1u); }
 
+// The bit operations, by what they find. Bit sets are read from bit 0 up: squares in column order,
+// candidates in search order, pieces and stack entries by number.
+
+// Whether bit i of a set is set.
+inline bool Holds(uint64_t set, int i) { return (set >> i & 1) != 0; }
+
+// The first empty square of a board mask. Bit 63 is never occupied, so a full board gives 63.
+inline int FirstEmptySquare(uint64_t occ) {
+    assert(~occ != 0);
+    return __builtin_ctzll(~occ);  // std::countr_zero without its test for 0, which cannot happen
+}
+
+// The first candidate of a candidate mask. Every mask the loop chooses from holds kNone (bit 63), so
+// 63 means none.
+inline int FirstCandidate(uint64_t candidates) {
+    assert(candidates != 0);
+    return __builtin_ctzll(candidates);
+}
+
+// The highest-numbered piece of a set of piece bits, which must not be empty.
+inline int LastPiece(uint32_t pieces) {
+    assert(pieces != 0);
+    return 31 - __builtin_clz(pieces);  // std::bit_width(pieces) - 1
+}
+
+// The lowest-numbered stack entry of a set of entry bits, which must not be empty, and the set
+// without it.
+inline int FirstEntry(uint32_t entries) {
+    assert(entries != 0);
+    return __builtin_ctz(entries);
+}
+inline uint32_t WithoutFirst(uint32_t entries) { return entries & (entries - 1); }
+
+// The candidates of the search's order from candidate k on.
+inline uint64_t CandidatesFrom(int k) { return ~((uint64_t{1} << k) - 1); }
+
 }  // namespace
+
+// The candidates of a set of pieces (bits 1..12).
+inline uint64_t FastSearch::CandidatesOf(uint32_t pieces) const {
+    return spread_[0][(pieces >> 1) & 63] | spread_[1][(pieces >> 7) & 63];
+}
+
+// The candidates inside the board at the anchor square that the occupied squares after it leave open.
+inline uint64_t FastSearch::Geometry::Fitting(int anchor, uint64_t occ) const {
+    const uint64_t w = occ >> anchor;
+    return (inside[anchor] & openNear[w & 0x1FF]) & (open[0][(w >> 9) & 0xFF] & open[1][(w >> 17) & 0xFF]);
+}
 
 FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
     int k = 0;
@@ -47,7 +94,7 @@ FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
         for (uint32_t m = 0; m < 64; ++m) {
             spread_[half][m] = 0;
             for (int i = 0; i < 6; ++i) {
-                if ((m >> i & 1) != 0) spread_[half][m] |= pieceBits_[1 + 6 * half + i];
+                if (Holds(m, i)) spread_[half][m] |= pieceBits_[1 + 6 * half + i];
             }
         }
     }
@@ -143,7 +190,7 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         if (ps.Free == kTrue) {
             s.freeP |= 1u << p;
             if (ps.TriedOrient < ps.NOrient) {
-                s.avail |= pieceBits_[p] & ~((uint64_t{1} << (firstCand_[p] + ps.TriedOrient)) - 1);
+                s.avail |= pieceBits_[p] & CandidatesFrom(firstCand_[p] + ps.TriedOrient);
             }
         }
     }
@@ -168,7 +215,7 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         if (x < 0 || x > g.maxCol || y < 0 || y > g.maxRow) return false;
         const int k = firstCand_[p] + o - 1;
         const int a = x * g.rows + y;
-        if ((g.inside[a] >> k & 1) == 0) return false;
+        if (!Holds(g.inside[a], k)) return false;
         s.entryCand[i] = static_cast<uint8_t>(k);
         s.entryAnchor[i] = static_cast<uint8_t>(a);
         s.afterAt[i] = afterBits_[k];
@@ -186,17 +233,17 @@ void FastSearch::Store(Puzzle& puzzle) const {
     const Geometry& g = geo_;
     const State& s = st_;
     for (int a = 0; a < g.cells; ++a) {
-        puzzle.Board[g.colOf[a]][g.rowOf[a]] = static_cast<int16_t>(s.occ >> a & 1);
+        puzzle.Board[g.colOf[a]][g.rowOf[a]] = Holds(s.occ, a) ? int16_t{1} : int16_t{0};
     }
     for (int p = 1; p <= kPieces; ++p) {
-        puzzle.PieceState[p].Free = (s.freeP >> p & 1) != 0 ? kTrue : kFalse;
-        puzzle.PieceState[p].TriedOrient = (s.nonzero >> p & 1) != 0 ? s.tried[p] : int16_t{0};
+        puzzle.PieceState[p].Free = Holds(s.freeP, p) ? kTrue : kFalse;
+        puzzle.PieceState[p].TriedOrient = Holds(s.nonzero, p) ? s.tried[p] : int16_t{0};
     }
     PlacementTable& tab = puzzle.TabAuto;
     tab = s.tab;
     tab.Last = static_cast<int16_t>(s.last);
-    for (uint32_t bits = s.written; bits != 0; bits &= bits - 1) {
-        const int i = std::countr_zero(bits);
+    for (uint32_t entries = s.written; entries != 0; entries = WithoutFirst(entries)) {
+        const int i = FirstEntry(entries);
         const int k = s.entryCand[i];
         const int a = s.entryAnchor[i];
         tab.Auto[i] = kTrue;
@@ -210,8 +257,25 @@ void FastSearch::Store(Puzzle& puzzle) const {
     puzzle.NoMore = s.noMore;
 }
 
-template <bool kHook, bool kPause>
-FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClearedHook hook, void* hookContext) {
+template <bool kTakenBack, bool kPause>
+FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, TakenBack takenBack, void* context) {
+    // The steps (numbered where they are in the body):
+    //  1. Take the search state into locals.
+    //  2. A full stack: one trial that finds no room, then a take-back (7).
+    //  3. A trial after a placement, or after the take-back of an entry loaded with the tables: count
+    //     it, find the first empty square and the candidates that fit there, and choose the first one
+    //     the search takes: none is a dead end (5), one is placed (6).
+    //  4. A trial after the take-back of an entry placed during the call: the same, with the square
+    //     and the fitting candidates of that entry's placement.
+    //  5. A dead end: every free piece left is passed over, then a take-back (7).
+    //  6. A placement: the pieces before the chosen one are passed over and the entry is pushed; then
+    //     a pause for the caller to report it, the end at a solution, or the next trial (3).
+    //  7. A take-back: the end of the search when nothing of the search lies on top; else the piece
+    //     is free again with its orientations after the one taken back, is reported, and the next
+    //     trial follows (4 for an entry placed during the call, 3 for one loaded with the tables).
+    //  8. Write the locals back into the state.
+
+    // 1.
     const Geometry& g = geo_;
     State& s = st_;
     uint64_t occ = s.occ;
@@ -226,6 +290,7 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     Stop stop;
     int d = 0;
     int k;
+    assert(last >= 0 && last <= kPieces);
 
     // A trial at depth d takes the first candidate left (63: none), after ja, the depth's last
     // exhausted piece. Every free piece between ja and the chosen one's (all of them when none is
@@ -238,11 +303,11 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     // to reset, so these branches are foreseen.
     const auto passOverAll = [&](uint32_t exhausted) __attribute__((always_inline)) {
         if (exhausted != 0) {
-            s.jaTest[d] = static_cast<int16_t>(31 - __builtin_clz(exhausted));
+            s.jaTest[d] = static_cast<int16_t>(LastPiece(exhausted));
             const uint32_t reset = exhausted & nonzero;
             if (reset != 0) {
                 nonzero &= ~reset;
-                avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
+                avail |= CandidatesOf(reset);
             }
         }
     };
@@ -250,21 +315,22 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     // foresee, so without a branch: none passed over gives top 0 (bit 0 is no piece), not above
     // ja, and an empty reset, which gives nothing back.
     const auto passOverBefore = [&](uint32_t exhausted, int ja) __attribute__((always_inline)) {
-        const int top = 31 - __builtin_clz(exhausted | 1u);
+        const int top = LastPiece(exhausted | 1u);
+        assert(top <= kPieces);
         s.jaTest[d] = static_cast<int16_t>(top > ja ? top : ja);
         const uint32_t reset = exhausted & nonzero;
         nonzero &= ~reset;
-        avail |= spread_[0][(reset >> 1) & 63] | spread_[1][(reset >> 7) & 63];
+        avail |= CandidatesOf(reset);
     };
 
-    // A full stack has no room for another entry, whatever the board holds.
+    // 2. A full stack has no room for another entry, whatever the board holds.
     if (last >= kPieces) {
         if (--budget < 0) {
             stop = Stop::TrialCap;
             goto done;
         }
         d = last + 1;
-        anchor = __builtin_ctzll(~occ);
+        anchor = FirstEmptySquare(occ);
         k = 63;
         passOverAll(freeP & piecesAbove_[s.jaTest[d]]);
         goto takeBack;
@@ -276,45 +342,51 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, PictureClea
     // processor tells their branches apart: after a placement it asks whether the new square is a
     // dead end, after a take-back whether the square has another candidate. A full board puts the
     // first empty square on bit 63, where nothing lies inside.
-fresh:
+fresh:  // 3.
     if (--budget < 0) {
         stop = Stop::TrialCap;
         goto done;
     }
     d = last + 1;
-    anchor = __builtin_ctzll(~occ);  // bit 63 is never set
+    assert(d >= 1 && d <= kPieces);
+    anchor = FirstEmptySquare(occ);
     {
-        const uint64_t w = occ >> anchor;
-        const uint64_t fits = (g.inside[anchor] & g.openNear[w & 0x1FF]) & (g.open[0][(w >> 9) & 0xFF] & g.open[1][(w >> 17) & 0xFF]);
+        const uint64_t fits = g.Fitting(anchor, occ);
         const int ja = s.jaTest[d];
-        k = __builtin_ctzll(fits & avail & abovePiece_[ja]);
-        if (k == 63) {
+        k = FirstCandidate(fits & avail & abovePiece_[ja]);
+        if (k == 63) {  // 5.
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
         }
-        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);
+        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);  // 6.
         s.fitsAt[d] = fits;
         goto place;
     }
 
-resumed:
+resumed:  // 4.
     if (--budget < 0) {
         stop = Stop::TrialCap;
         goto done;
     }
     d = last + 1;
+    assert(d >= 1 && d <= kPieces && Holds(s.written, d));
     anchor = s.entryAnchor[d];
     {
         const int ja = s.jaTest[d];
-        k = __builtin_ctzll(s.fitsAt[d] & avail & abovePiece_[ja]);
-        if (k == 63) {
+        k = FirstCandidate(s.fitsAt[d] & avail & abovePiece_[ja]);
+        if (k == 63) {  // 5.
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
         }
-        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);
+        passOverBefore(freeP & piecesBefore_[k] & piecesAbove_[ja], ja);  // 6.
     }
 
 place:
+    // The candidate lies inside the board at the anchor, on free squares, and its piece is free.
+    assert(k >= 0 && k < kCandidates);
+    assert(anchor >= 0 && anchor < g.cells && Holds(g.inside[anchor], k));
+    assert((occ & (uint64_t{g.relMask[k]} << anchor)) == 0);
+    assert(Holds(freeP, pieceOf_[k]));
     s.occAt[d] = occ;
     s.entryCand[d] = static_cast<uint8_t>(k);
     s.entryAnchor[d] = static_cast<uint8_t>(anchor);
@@ -335,9 +407,9 @@ place:
     }
     goto fresh;
 
-takeBack:
+takeBack:  // 7.
     // Entries placed during the call are search entries above entry 0; others are checked here.
-    if (last <= low && (last == 0 || (s.autoBits >> last & 1) == 0)) {
+    if (last <= low && (last == 0 || !Holds(s.autoBits, last))) {
         s.noMore = kTrue;
         stop = Stop::EndOfSearch;
         goto done;
@@ -346,12 +418,14 @@ takeBack:
     {
         const int n = last;
         const int kb = s.entryCand[n];
+        assert(n >= 1 && n <= kPieces && kb >= 0 && kb < kCandidates);
+        assert(n <= low || Holds(s.written, n));
         freeP |= s.pieceBitAt[n];
         nonzero |= s.pieceBitAt[n];
         avail |= s.afterAt[n];
         const int p = pieceOf_[kb];
         s.tried[p] = orientOf_[kb];
-        if constexpr (kHook) hook(hookContext, static_cast<int16_t>(p));
+        if constexpr (kTakenBack) takenBack(context, static_cast<int16_t>(p));
         s.jaTest[n + 1] = 0;
         last = n - 1;
         if (n > low) {
@@ -363,7 +437,8 @@ takeBack:
         goto fresh;
     }
 
-done:
+done:  // 8.
+    assert(last >= 0 && last <= kPieces);
     s.occ = occ;
     s.avail = avail;
     s.freeP = freeP;
@@ -375,19 +450,22 @@ done:
     return stop;
 }
 
-CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                        void* context) {
+CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
+    // The events as plain values: they choose the loop's form, and the loop takes the take-back's
+    // function and context by value. (Handing the loop the observer by reference made every board's
+    // count a few per cent slower.)
+    const TakenBack takenBack = observer != nullptr ? observer->takenBack : nullptr;
+    const Placed placed = observer != nullptr ? observer->placed : nullptr;
+    void* const context = observer != nullptr ? observer->context : nullptr;
     for (;;) {
-        if (!Load(puzzle)) return detail::StepwiseCall(puzzle, seg, trialCap, after, context);
-        const PictureClearedHook hook = puzzle.PictureCleared;
-        void* const hookContext = puzzle.PictureClearedContext;
+        if (!Load(puzzle)) return detail::StepwiseCall(puzzle, seg, trialCap, observer);
         Stop stop;
-        if (hook != nullptr) {
-            stop = after != nullptr ? Loop<true, true>(seg, trialCap, hook, hookContext)
-                                    : Loop<true, false>(seg, trialCap, hook, hookContext);
+        if (takenBack != nullptr) {
+            stop = placed != nullptr ? Loop<true, true>(seg, trialCap, takenBack, context)
+                                     : Loop<true, false>(seg, trialCap, takenBack, context);
         } else {
-            stop = after != nullptr ? Loop<false, true>(seg, trialCap, hook, hookContext)
-                                    : Loop<false, false>(seg, trialCap, hook, hookContext);
+            stop = placed != nullptr ? Loop<false, true>(seg, trialCap, takenBack, context)
+                                     : Loop<false, false>(seg, trialCap, takenBack, context);
         }
         Store(puzzle);
         switch (stop) {
@@ -402,7 +480,7 @@ CallEnd FastSearch::Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEn
         }
         const PlacementTable& tab = puzzle.TabAuto;
         const int n = tab.Last;
-        after(context, tab.PN[n], tab.PPos[n], tab.Xi[n], tab.Yi[n]);
+        placed(context, tab.PN[n], tab.PPos[n], tab.Xi[n], tab.Yi[n]);
         if (puzzle.TabAuto.Last >= kPieces) return CallEnd::Solution;
     }
 }

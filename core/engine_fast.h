@@ -22,8 +22,7 @@ namespace tolvane {
 
 namespace detail {
 // The call step by step on the tables; seg counts on from its value on entry.
-CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                     void* context);
+CallEnd StepwiseCall(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer);
 }  // namespace detail
 
 class FastSearch {
@@ -31,8 +30,7 @@ public:
     FastSearch();
 
     // seg counts on from its value on entry.
-    CallEnd Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement after,
-                void* context);
+    CallEnd Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer);
 
 private:
     static constexpr int kCandidates = 63;
@@ -58,6 +56,8 @@ private:
         uint64_t open[2][256];
         int16_t colOf[64];
         int16_t rowOf[64];
+
+        uint64_t Fitting(int anchor, uint64_t occ) const;
     };
 
     // The search state while a call runs. Stack entries placed during the call are kept as their
@@ -90,11 +90,16 @@ private:
 
     enum class Stop { Solution, EndOfSearch, TrialCap, Placed };
 
+    uint64_t CandidatesOf(uint32_t pieces) const;
     void SetGeometry(int16_t maxCol, int16_t maxRow);
     bool Load(const Puzzle& puzzle);
     void Store(Puzzle& puzzle) const;
-    template <bool kHook, bool kPause>
-    Stop Loop(int32_t& seg, int32_t trialCap, PictureClearedHook hook, void* hookContext);
+    using TakenBack = decltype(SearchObserver::takenBack);
+    using Placed = decltype(SearchObserver::placed);
+    // kTakenBack: report every take-back to takenBack(context, piece). kPause: return after every
+    // placement, for the caller to report it with the tables in step.
+    template <bool kTakenBack, bool kPause>
+    Stop Loop(int32_t& seg, int32_t trialCap, TakenBack takenBack, void* context);
 
     // Constant over the program: the candidates in search order.
     int16_t pieceOf_[kCandidates];

@@ -39,7 +39,7 @@ void PlacePiece(Puzzle& puzzle, const SearchOrientation& shape, int x, int y) {
     for (int i = 1; i <= 4; ++i) puzzle.Board[x + shape.CellDX[i]][y + shape.CellDY[i]] = 1;
 }
 
-void RemoveLast(Puzzle& puzzle) {
+void RemoveLast(Puzzle& puzzle, const SearchObserver* observer) {
     PlacementTable& t = puzzle.TabAuto;
     if (t.Last == 0 || !t.Auto[t.Last]) {
         puzzle.NoMore = kTrue;
@@ -53,7 +53,7 @@ void RemoveLast(Puzzle& puzzle) {
     t.Last = static_cast<int16_t>(t.Last - 1);
     puzzle.PieceState[p].Free = kTrue;
     puzzle.PieceState[p].TriedOrient = static_cast<int16_t>(o);
-    if (puzzle.PictureCleared) puzzle.PictureCleared(puzzle.PictureClearedContext, static_cast<int16_t>(p));
+    if (observer && observer->takenBack) observer->takenBack(observer->context, static_cast<int16_t>(p));
     const SearchOrientation& shape = puzzle.PieceShape[p][o];
     puzzle.Board[x][y] = 0;
     for (int i = 1; i <= 4; ++i) puzzle.Board[x + shape.CellDX[i]][y + shape.CellDY[i]] = 0;
@@ -76,8 +76,7 @@ void ClearAutoEntries(Puzzle& puzzle) {
     for (int d = 1; d <= 13; ++d) t.JaTest[d] = 0;
 }
 
-CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::AfterPlacement afterPlacement,
-             void* context) {
+CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer) {
     PlacementTable& t = puzzle.TabAuto;
     seg = 0;
     for (;;) {
@@ -106,13 +105,13 @@ CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, SearchEngine::After
             t.PPos[t.Last] = static_cast<int16_t>(o);
             t.Xi[t.Last] = static_cast<int16_t>(x);
             t.Yi[t.Last] = static_cast<int16_t>(y);
-            if (afterPlacement) {
-                afterPlacement(context, static_cast<int16_t>(p), static_cast<int16_t>(o), static_cast<int16_t>(x),
-                               static_cast<int16_t>(y));
+            if (observer && observer->placed) {
+                observer->placed(observer->context, static_cast<int16_t>(p), static_cast<int16_t>(o),
+                                 static_cast<int16_t>(x), static_cast<int16_t>(y));
             }
             if (t.Last >= 12) return CallEnd::Solution;
         } else {
-            literal::RemoveLast(puzzle);
+            literal::RemoveLast(puzzle, observer);
             if (puzzle.NoMore) return CallEnd::EndOfSearch;
         }
     }
@@ -209,9 +208,9 @@ void UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t co
     puzzle.TabAuto.Last = static_cast<int16_t>(puzzle.TabAuto.Last - 1);
 }
 
-void ClearSearch(Puzzle& puzzle) {
+void ClearSearch(Puzzle& puzzle, const SearchObserver* observer) {
     do {
-        literal::RemoveLast(puzzle);
+        literal::RemoveLast(puzzle, observer);
     } while (!puzzle.NoMore);
     literal::ClearAutoEntries(puzzle);
 }

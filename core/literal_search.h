@@ -16,12 +16,12 @@ int16_t FirstEmptyCell(Puzzle& puzzle);
 int16_t NextFreePiece(const Puzzle& puzzle);
 bool PieceFits(const Puzzle& puzzle, const SearchOrientation& shape, int x, int y);
 void PlacePiece(Puzzle& puzzle, const SearchOrientation& shape, int x, int y);
-void RemoveLast(Puzzle& puzzle);
+void RemoveLast(Puzzle& puzzle, const SearchObserver* observer = nullptr);
 void ClearAutoEntries(Puzzle& puzzle);
 
-// One call; seg is set to 0 and counts the trials. afterPlacement as in SearchEngine::Call.
+// One call; seg is set to 0 and counts the trials. The observer as in SearchEngine::Call.
 CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap = kTrialCap,
-             SearchEngine::AfterPlacement afterPlacement = nullptr, void* context = nullptr);
+             const SearchObserver* observer = nullptr);
 
 }  // namespace tolvane::literal
 
@@ -45,6 +45,6 @@ bool MarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t colu
 // Takes a hand-marked piece off again (its squares cleared, free again, one entry fewer).
 void UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row);
 // The Clear operation on the tables: take-backs until NoMore, then ClearAutoEntries.
-void ClearSearch(Puzzle& puzzle);
+void ClearSearch(Puzzle& puzzle, const SearchObserver* observer = nullptr);
 
 }  // namespace tolvane::testing

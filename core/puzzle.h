@@ -47,10 +47,6 @@ struct PlacementTable {
     int16_t JaTest[14]; // 1..13: per depth, the last piece exhausted there
 };
 
-struct Puzzle;
-// Called by every take-back of the search to empty the picture that shows the piece.
-using PictureClearedHook = void (*)(void* context, int16_t piece);
-
 struct Puzzle {
     int16_t Board[kBoardColumns][kBoardRows];  // Board[column][row]: 0 free, 1 occupied
     int16_t MaxCol;                            // columns - 1 of the current board
@@ -60,9 +56,6 @@ struct Puzzle {
     PlacementTable TabAuto;
     int16_t EmptyRow;  // row of the square FirstEmptyCell last returned; -1 when the board was full
     Flag NoMore;       // the last take-back found nothing placed by the search on top
-
-    PictureClearedHook PictureCleared = nullptr;
-    void* PictureClearedContext = nullptr;
 };
 
 // Fills PieceState (every piece free, TriedOrient 0, NOrient) and the 63 PieceShape records; the

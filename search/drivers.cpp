@@ -59,10 +59,20 @@ void SearchPanels::AfterPlacement(void* context, int16_t piece, int16_t orientat
 }
 
 void SearchPanels::PictureCleared(void* context, int16_t piece) {
-    if (piece < 1 || piece > kPieces) return;
-    tk::Image* image = static_cast<SearchPanels*>(context)->board_.ui.ImAutoS[piece];
-    if (image == nullptr || image->GetPicture().IsEmpty()) return;
-    image->SetPicture(tk::Picture());
+    const SearchObserver& takeBacks = static_cast<SearchPanels*>(context)->takeBacks_;
+    takeBacks.takenBack(takeBacks.context, piece);
+}
+
+SearchObserver SearchPictureObserver(BoardWindow& board) {
+    SearchObserver observer;
+    observer.context = &board;
+    observer.takenBack = [](void* context, int16_t piece) {
+        if (piece < 1 || piece > kPieces) return;
+        tk::Image* image = static_cast<BoardWindow*>(context)->ui.ImAutoS[piece];
+        if (image == nullptr || image->GetPicture().IsEmpty()) return;
+        image->SetPicture(tk::Picture());
+    };
+    return observer;
 }
 
 void SearchPanels::DrawPlacements() {
@@ -79,7 +89,11 @@ void SearchPanels::DrawPlacements() {
 void SearchPanels::AutoVis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
     trialsPacer_.emplace(board_.form());
-    lastEnd_ = engine_.Call(board_.puzzle, Seg, &SearchPanels::AfterPlacement, this);
+    SearchObserver drawing;
+    drawing.context = this;
+    drawing.placed = &SearchPanels::AfterPlacement;
+    drawing.takenBack = &SearchPanels::PictureCleared;
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &drawing);
     trialsPacer_.reset();
     switch (lastEnd_) {
     case CallEnd::Solution:
@@ -101,7 +115,7 @@ void SearchPanels::AutoVis() {
 
 void SearchPanels::AutoInvis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
-    lastEnd_ = engine_.Call(board_.puzzle, Seg);
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
@@ -120,7 +134,7 @@ void SearchPanels::AutoInvis() {
 }
 
 void SearchPanels::AutoSuperInvis() {
-    lastEnd_ = engine_.Call(board_.puzzle, Seg);
+    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
     case CallEnd::Solution:
         if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;

@@ -34,7 +34,7 @@ int32_t SearchPanels::Saturate32(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
-SearchPanels::SearchPanels(BoardWindow& board) : board_(board) {
+SearchPanels::SearchPanels(BoardWindow& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
     Form2& ui = board_.ui;
     ui.Command2->Click = [this] { Command2_Click(); };
     ui.Command5->Click = [this] { Command5_Click(); };
@@ -47,8 +47,6 @@ SearchPanels::SearchPanels(BoardWindow& board) : board_(board) {
     }
     ui.mnuFindNextSolution->Click = [this] { mnuFindNextSolution_Click(); };
     ui.mnuFindAllSolutions->Click = [this] { mnuFindAllSolutions_Click(); };
-    board_.puzzle.PictureCleared = &SearchPanels::PictureCleared;
-    board_.puzzle.PictureClearedContext = this;
 }
 
 SearchPanels::~SearchPanels() {
@@ -59,10 +57,6 @@ SearchPanels::~SearchPanels() {
     }
     if (ui.mnuFindNextSolution) ui.mnuFindNextSolution->Click = nullptr;
     if (ui.mnuFindAllSolutions) ui.mnuFindAllSolutions->Click = nullptr;
-    if (board_.puzzle.PictureClearedContext == this) {
-        board_.puzzle.PictureCleared = nullptr;
-        board_.puzzle.PictureClearedContext = nullptr;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,7 +176,7 @@ void SearchPanels::Command9_Click(int16_t) { StopFlag = kTrue; }
 void SearchPanels::Command5_Click() {
     Puzzle& puzzle = board_.puzzle;
     for (int i = 0; i < kPieces; ++i) {
-        RemoveLast(puzzle);
+        RemoveLast(puzzle, &takeBacks_);
         if (puzzle.NoMore) break;
     }
     ClearAutoEntries(puzzle);

@@ -15,8 +15,7 @@ namespace tolvane {
 
 class SearchPanels {
 public:
-    // Wires the panels' buttons and the two Find menus of board.ui, and installs the hook that empties
-    // a search picture at every take-back.
+    // Wires the panels' buttons and the two Find menus of board.ui.
     explicit SearchPanels(BoardWindow& board);
     ~SearchPanels();
     SearchPanels(const SearchPanels&) = delete;
@@ -59,6 +58,9 @@ public:
 
     BoardWindow& board() { return board_; }
     SearchEngine& engine() { return engine_; }
+    // Hears every take-back of the panels' search calls and of Clear; it empties the search picture of
+    // the piece taken back. A test may wrap it to look at the window at that moment.
+    SearchObserver& takeBackObserver() { return takeBacks_; }
 
 private:
     // The status bar's panels that the search writes.
@@ -111,6 +113,7 @@ private:
 
     BoardWindow& board_;
     SearchEngine engine_;
+    SearchObserver takeBacks_;
     int runDepth_ = 0;
     // Paints the placements of a "Show Trials" call as it goes.
     std::optional<tk::PaintPacer> trialsPacer_;
@@ -122,5 +125,9 @@ private:
     // Raised by every Clear: a running loop that sees it changed after its yield ends at once.
     uint32_t clears_ = 0;
 };
+
+// The observer of a take-back outside the panels (the developer's one-step take-back): it empties the
+// search picture of the piece taken back, as the panels' take-backs do.
+SearchObserver SearchPictureObserver(BoardWindow& board);
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/engine.h"
+#include "search/panels.h"
 #include "shell/replace_file.h"
 #include "toolkit/numbers.h"
 
@@ -92,7 +93,10 @@ void DeveloperAids::Command1_Click() {
     picture.SetPicture(ui.ImAuto[shape.ImgNum]->GetPicture());
 }
 
-void DeveloperAids::Command3_Click() { RemoveLast(board_.puzzle); }
+void DeveloperAids::Command3_Click() {
+    const SearchObserver pictures = SearchPictureObserver(board_);
+    RemoveLast(board_.puzzle, &pictures);
+}
 
 void DeveloperAids::Command4_Click() {
     tk::ListBox& list = *board_.ui.List1;

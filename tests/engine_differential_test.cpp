@@ -32,12 +32,8 @@ class Pair {
 public:
     Pair(int16_t maxCol, int16_t maxRow, bool hooked)
         : engineSide_(MakePuzzle(maxCol, maxRow)), literalSide_(MakePuzzle(maxCol, maxRow)) {
-        if (hooked) {
-            engineSide_.PictureCleared = Log;
-            engineSide_.PictureClearedContext = &engineLog_;
-            literalSide_.PictureCleared = Log;
-            literalSide_.PictureClearedContext = &literalLog_;
-        }
+        engineObserver_ = {&engineHeard_, Placed, hooked ? Log : nullptr};
+        literalObserver_ = {&literalHeard_, Placed, hooked ? Log : nullptr};
     }
 
     bool Mark(const HandPiece& h) {
@@ -55,24 +51,28 @@ public:
     }
 
     void Clear() {
-        ClearSearch(engineSide_);
-        ClearSearch(literalSide_);
+        ClearSearch(engineSide_, &engineObserver_);
+        ClearSearch(literalSide_, &literalObserver_);
     }
 
     // One call on both sides; false when they disagree.
     bool Call(int32_t cap, bool withCallback, CallEnd& end, int32_t& seg, std::string& why) {
         int32_t literalSeg = 0;
-        std::vector<int> engineCalls, literalCalls;
-        const CallEnd engineEnd = withCallback ? engine_.Call(engineSide_, seg, Placed, &engineCalls, cap)
-                                               : engine_.Call(engineSide_, seg, cap);
+        engineHeard_.placed.clear();
+        literalHeard_.placed.clear();
+        // Only the events asked for: no observer at all when neither is.
+        SearchObserver engineObserver = engineObserver_, literalObserver = literalObserver_;
+        if (!withCallback) engineObserver.placed = literalObserver.placed = nullptr;
+        const bool observed = withCallback || engineObserver.takenBack != nullptr;
+        const CallEnd engineEnd = engine_.Call(engineSide_, seg, cap, observed ? &engineObserver : nullptr);
         const CallEnd literalEnd =
-            literal::Call(literalSide_, literalSeg, cap, withCallback ? Placed : nullptr, &literalCalls);
+            literal::Call(literalSide_, literalSeg, cap, observed ? &literalObserver : nullptr);
         end = engineEnd;
         why.clear();
         if (engineEnd != literalEnd) why += "ending differs; ";
         if (seg != literalSeg) why += "trials " + std::to_string(seg) + " vs " + std::to_string(literalSeg) + "; ";
-        if (engineCalls != literalCalls) why += "placements differ; ";
-        if (engineLog_ != literalLog_) why += "pictures cleared differ; ";
+        if (engineHeard_.placed != literalHeard_.placed) why += "placements differ; ";
+        if (engineHeard_.takenBack != literalHeard_.takenBack) why += "pictures cleared differ; ";
         std::string difference;
         if (!SameSearchState(engineSide_, literalSide_, &difference)) why += difference;
         return why.empty();
@@ -82,15 +82,26 @@ public:
     const Puzzle& puzzle() const { return engineSide_; }
 
 private:
-    static void Log(void* context, int16_t piece) { static_cast<std::vector<int>*>(context)->push_back(piece); }
+    // What one side's observer heard: the pieces taken back over the whole run, the placements of the
+    // current call.
+    struct Heard {
+        std::vector<int> takenBack;
+        std::vector<int> placed;
+    };
+
+    static void Log(void* context, int16_t piece) {
+        static_cast<Heard*>(context)->takenBack.push_back(piece);
+    }
     static void Placed(void* context, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
-        static_cast<std::vector<int>*>(context)->push_back(((piece * 10 + orientation) * 100 + column) * 10 + row);
+        const int code = ((piece * 10 + orientation) * 100 + column) * 10 + row;
+        static_cast<Heard*>(context)->placed.push_back(code);
     }
 
     SearchEngine engine_;
     Puzzle engineSide_;
     Puzzle literalSide_;
-    std::vector<int> engineLog_, literalLog_;
+    Heard engineHeard_, literalHeard_;
+    SearchObserver engineObserver_, literalObserver_;
     std::vector<HandPiece> hand_;
 };
 

@@ -332,7 +332,7 @@ TEST(SearchCall, UnusualTablesGoExactlyAsTheSteps) {
     }
 }
 
-// The drawing driver's callback and the picture hook see the same sequence as with the literal
+// The observer's two events (placed, taken back) come in the same sequence as with the literal
 // steps, and at every placement the tables are exactly those of the literal steps.
 struct Recorder {
     std::vector<Puzzle>* snapshots;
@@ -359,16 +359,14 @@ TEST(SearchCall, CallbacksSeeTheTablesOfTheLiteralSteps) {
     std::vector<Puzzle> shots, oracleShots;
     Recorder rec{&shots, &puzzle, {}};
     Recorder oracleRec{&oracleShots, &oracle, {}};
-    puzzle.PictureCleared = RecordCleared;
-    puzzle.PictureClearedContext = &rec;
-    oracle.PictureCleared = RecordCleared;
-    oracle.PictureClearedContext = &oracleRec;
+    const SearchObserver observer{&rec, RecordPlacement, RecordCleared};
+    const SearchObserver oracleObserver{&oracleRec, RecordPlacement, RecordCleared};
     SearchEngine engine;
     int32_t seg = 0, oracleSeg = 0;
     for (int call = 0; call < 3; ++call) {
         const int32_t cap = call == 1 ? 100 : kTrialCap;
-        EXPECT_EQ(engine.Call(puzzle, seg, RecordPlacement, &rec, cap),
-                  literal::Call(oracle, oracleSeg, cap, RecordPlacement, &oracleRec));
+        EXPECT_EQ(engine.Call(puzzle, seg, cap, &observer),
+                  literal::Call(oracle, oracleSeg, cap, &oracleObserver));
         EXPECT_EQ(seg, oracleSeg);
     }
     EXPECT_EQ(rec.events, oracleRec.events);

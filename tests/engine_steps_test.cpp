@@ -107,12 +107,13 @@ TEST(RemoveLast, WithNothingOfTheSearchOnTopSetsNoMoreAndChangesNothingElse) {
             ASSERT_TRUE(MarkByHand(puzzle, 5, 1, 0, 0));
         }
         HookLog log;
-        puzzle.PictureCleared = LogCleared;
-        puzzle.PictureClearedContext = &log;
+        SearchObserver observer;
+        observer.context = &log;
+        observer.takenBack = LogCleared;
         puzzle.NoMore = kFalse;
         Puzzle expected = puzzle;
         expected.NoMore = kTrue;
-        RemoveLast(puzzle);
+        RemoveLast(puzzle, &observer);
         std::string difference;
         EXPECT_TRUE(SameSearchState(puzzle, expected, &difference)) << handEntry << ": " << difference;
         EXPECT_TRUE(log.pieces.empty()) << handEntry;
@@ -132,11 +133,12 @@ TEST(RemoveLast, TakesBackTheTopSearchEntryAndForgetsOnlyTheDepthAboveIt) {
     }
     for (int x = 2; x <= 6; ++x) puzzle.Board[x][5] = 1;
     HookLog log;
-    puzzle.PictureCleared = LogCleared;
-    puzzle.PictureClearedContext = &log;
+    SearchObserver observer;
+    observer.context = &log;
+    observer.takenBack = LogCleared;
     puzzle.PieceState[3].Free = kFalse;
 
-    RemoveLast(puzzle);
+    RemoveLast(puzzle, &observer);
     EXPECT_EQ(puzzle.NoMore, kFalse);
     EXPECT_EQ(t.Last, 4);
     EXPECT_EQ(puzzle.PieceState[3].Free, kTrue);
@@ -148,8 +150,7 @@ TEST(RemoveLast, TakesBackTheTopSearchEntryAndForgetsOnlyTheDepthAboveIt) {
     EXPECT_EQ(t.Auto[5], kTrue);
     EXPECT_EQ(t.PN[5], 3);
     EXPECT_EQ(t.PPos[5], 2);
-    // The hook is optional.
-    puzzle.PictureCleared = nullptr;
+    // The observer is optional.
     RemoveLast(puzzle);
     EXPECT_EQ(t.Last, 3);
 }

@@ -109,26 +109,25 @@ TEST_F(BoardMenuTest, WhatTheClearOperationSeesOfPlaquesAndOrigin) {
             float origin;
         };
         std::vector<Seen> seen;
+        SearchObserver& observer = w.panels.takeBackObserver();
         struct Hook {
-            PictureClearedHook hook;
-            void* context;
+            SearchObserver inner;
             std::function<void()> look;
-        } hook{puzzle.PictureCleared, puzzle.PictureClearedContext, {}};
+        } hook{observer, {}};
         hook.look = [&] {
             Seen s{};
             for (int i = 0; i < 4; ++i) s.plaques[i] = (ui.*kPlaques[i])->Visible();
             s.origin = w.board.BoardLeft();
             seen.push_back(s);
         };
-        puzzle.PictureClearedContext = &hook;
-        puzzle.PictureCleared = [](void* context, int16_t piece) {
+        observer.context = &hook;
+        observer.takenBack = [](void* context, int16_t piece) {
             auto& h = *static_cast<Hook*>(context);
             h.look();
-            h.hook(h.context, piece);
+            h.inner.takenBack(h.inner.context, piece);
         };
         ASSERT_TRUE(tk::testing::ChooseMenu(*(ui.*b.menu)));
-        puzzle.PictureCleared = hook.hook;
-        puzzle.PictureClearedContext = hook.context;
+        observer = hook.inner;
 
         ASSERT_FALSE(seen.empty());  // the search placements were taken back
         const bool sixByTen = b.plaque == &Form2::Image18;
