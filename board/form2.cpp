@@ -251,12 +251,12 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
         for (int p = 1; p <= kPieces; ++p) {
             for (int o = 1; o <= shapes.PieceState[p].NOrient; ++o) {
                 const SearchOrientation& shape = shapes.PieceShape[p][o];
-                if (shape.ImgNum < 1 || shape.ImgNum > 63 || ImAuto[shape.ImgNum]) continue;
+                if (shape.ImgNum < 1 || shape.ImgNum > kOrientations || ImAuto[shape.ImgNum]) continue;
                 ImAuto[shape.ImgNum] = &AddPicture(*PictureList, "ImAuto", shape.ImgNum, 0, 0,
                                                    OrientationPictureOf(shape));
             }
         }
-        for (int16_t n = 1; n <= 63; ++n)  // any number the table leaves unused still exists, empty
+        for (int16_t n = 1; n <= kOrientations; ++n)  // any number the table leaves unused still exists, empty
             if (!ImAuto[n]) ImAuto[n] = &PictureList->AddImage("ImAuto", n, {0, 0, 480, 480});
     }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/facts.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {
@@ -41,13 +42,13 @@ struct Form2 {
     std::array<tk::Line*, 31> Line12{};
 
     // Piece p's picture strips: Image<p>(0..n-1) and the drag twin Image<100+p>(0..n-1).
-    std::array<std::vector<tk::Image*>, 13> PieceImages{};
-    std::array<std::vector<tk::Image*>, 13> TwinImages{};
+    std::array<std::vector<tk::Image*>, kPieces + 1> PieceImages{};
+    std::array<std::vector<tk::Image*>, kPieces + 1> TwinImages{};
 
     // Search pictures.
     tk::PictureBox* PictureList = nullptr;  // hidden holder of ImAuto
-    std::array<tk::Image*, 64> ImAuto{};    // 1..63, by ImgNum
-    std::array<tk::Image*, 13> ImAutoS{};   // 1..12, by piece
+    std::array<tk::Image*, kOrientations + 1> ImAuto{};  // 1..63, by ImgNum
+    std::array<tk::Image*, kPieces + 1> ImAutoS{};       // 1..12, by piece
 
     // Search panels and the progress panel.
     tk::PictureBox* Picture4 = nullptr;  // "Find Next Solution"

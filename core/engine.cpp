@@ -11,10 +11,8 @@
 namespace tolvane {
 namespace {
 
-bool InStorage(int x, int y) { return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows; }
-
 bool InBoard(const Puzzle& puzzle, int x, int y) {
-    return x >= 0 && x <= puzzle.MaxCol && y >= 0 && y <= puzzle.MaxRow && InStorage(x, y);
+    return x >= 0 && x <= puzzle.MaxCol && y >= 0 && y <= puzzle.MaxRow && InBoardStorage(x, y);
 }
 
 bool ValidPiece(int p) { return p >= 1 && p <= kPieces; }
@@ -55,11 +53,11 @@ Flag PieceFits(const Puzzle& puzzle, const SearchOrientation& shape, int16_t x, 
 }
 
 void PlacePiece(Puzzle& puzzle, const SearchOrientation& shape, int16_t x, int16_t y) {
-    if (InStorage(x, y)) puzzle.Board[x][y] = 1;
+    if (InBoardStorage(x, y)) puzzle.Board[x][y] = 1;
     for (int i = 1; i <= 4; ++i) {
         const int cx = x + shape.CellDX[i];
         const int cy = y + shape.CellDY[i];
-        if (InStorage(cx, cy)) puzzle.Board[cx][cy] = 1;
+        if (InBoardStorage(cx, cy)) puzzle.Board[cx][cy] = 1;
     }
 }
 
@@ -79,13 +77,13 @@ void RemoveLast(Puzzle& puzzle, const SearchObserver* observer) {
         puzzle.PieceState[p].Free = kTrue;
         puzzle.PieceState[p].TriedOrient = o;
         if (observer != nullptr && observer->takenBack != nullptr) observer->takenBack(observer->context, p);
-        if (InStorage(x, y)) puzzle.Board[x][y] = 0;
+        if (InBoardStorage(x, y)) puzzle.Board[x][y] = 0;
         if (ValidOrient(o)) {
             const SearchOrientation& shape = puzzle.PieceShape[p][o];
             for (int i = 1; i <= 4; ++i) {
                 const int cx = x + shape.CellDX[i];
                 const int cy = y + shape.CellDY[i];
-                if (InStorage(cx, cy)) puzzle.Board[cx][cy] = 0;
+                if (InBoardStorage(cx, cy)) puzzle.Board[cx][cy] = 0;
             }
         }
     }

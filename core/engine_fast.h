@@ -33,7 +33,7 @@ public:
     CallEnd Run(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserver* observer);
 
 private:
-    static constexpr int kCandidates = 63;
+    static constexpr int kCandidates = kOrientations;
     // Bit 63 of a candidate mask: no candidate. Held by every mask the choice ANDs together, so the
     // first candidate is 63 exactly when none is left.
     static constexpr uint64_t kNone = uint64_t{1} << 63;
