@@ -1,5 +1,6 @@
 #include "core/engine_fast.h"
 
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -15,33 +16,40 @@ constexpr uint32_t PiecesAbove(int j) { return kAllPieces & ~((2u << j) - 1u); }
 // The bit operations, by what they find. Bit sets are read from bit 0 up: squares in column order,
 // candidates in search order, pieces and stack entries by number.
 
+// A set the loop reads a first or last member of is never empty: asserted in debug builds, and told to
+// the compiler, so std::countr_zero and std::bit_width need no test for an empty set.
+template <typename Set>
+inline void NeverEmpty(Set set) {
+    assert(set != 0);
+    if (set == 0) __builtin_unreachable();
+}
+
 // Whether bit i of a set is set.
 inline bool Holds(uint64_t set, int i) { return (set >> i & 1) != 0; }
 
 // The first empty square of a board mask. Bit 63 is never occupied, so a full board gives 63.
 inline int FirstEmptySquare(uint64_t occ) {
-    assert(~occ != 0);
-    return __builtin_ctzll(~occ);  // std::countr_zero without its test for 0, which cannot happen
+    NeverEmpty(~occ);
+    return std::countr_zero(~occ);
 }
 
 // The first candidate of a candidate mask. Every mask the loop chooses from holds kNone (bit 63), so
 // 63 means none.
 inline int FirstCandidate(uint64_t candidates) {
-    assert(candidates != 0);
-    return __builtin_ctzll(candidates);
+    NeverEmpty(candidates);
+    return std::countr_zero(candidates);
 }
 
-// The highest-numbered piece of a set of piece bits, which must not be empty.
+// The highest-numbered piece of a set of piece bits.
 inline int LastPiece(uint32_t pieces) {
-    assert(pieces != 0);
-    return 31 - __builtin_clz(pieces);  // std::bit_width(pieces) - 1
+    NeverEmpty(pieces);
+    return std::bit_width(pieces) - 1;
 }
 
-// The lowest-numbered stack entry of a set of entry bits, which must not be empty, and the set
-// without it.
+// The lowest-numbered stack entry of a set of entry bits, and the set without it.
 inline int FirstEntry(uint32_t entries) {
-    assert(entries != 0);
-    return __builtin_ctz(entries);
+    NeverEmpty(entries);
+    return std::countr_zero(entries);
 }
 inline uint32_t WithoutFirst(uint32_t entries) { return entries & (entries - 1); }
 
