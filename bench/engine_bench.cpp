@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/puzzle.h"
 #include "core/engine.h"
 #include "core/literal_search.h"
+#include "core/puzzle.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ void EngineFullCount(benchmark::State& state, Board board) {
 void LiteralFullCount(benchmark::State& state, Board board) {
     Count count;
     for (auto _ : state) {
-        count = FullCount(board, [](Puzzle& puzzle, int32_t& seg) { return tolvane::literal::Call(puzzle, seg); });
+        count = FullCount(board,
+                          [](Puzzle& puzzle, int32_t& seg) { return tolvane::literal::Call(puzzle, seg); });
         benchmark::DoNotOptimize(count);
     }
     Report(state, count);

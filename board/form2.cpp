@@ -25,7 +25,7 @@ const tk::Font kMessageFont{"@Arial Unicode MS", 8.25f, true, false, false};
 const tk::Font kSymbolFont{"Wingdings 2", 8.25f, false, false, true};
 
 // Where member 0 of each piece's picture array stands in the layout.
-constexpr float kPieceLeft[kPieces + 1] = {0,    360,  1545, 4320, 6015, 7155, 8835,
+constexpr float kPieceLeft[kPieces + 1] = {0,     360,  1545, 4320, 6015, 7155, 8835,
                                            10125, 3765, 5400, 7155, 8985, 10725};
 constexpr float kPieceTop[kPieces + 1] = {0, 435, 915, 0, 120, 150, 1005, 585, 6375, 6405, 6405, 6615, 5940};
 
@@ -78,11 +78,16 @@ tk::PictureBox* AddSearchPanel(tk::Form& form, const char* name, float height, b
 
 std::string CellCaption(int k) {
     switch (k) {
-        case 1: return "0,0 (1)";
-        case 7: return "0,1 (7)";
-        case 13: return "0,2 (13)";
-        case 19: return "0,3 (19)";
-        default: return std::to_string(k);
+        case 1:
+            return "0,0 (1)";
+        case 7:
+            return "0,1 (7)";
+        case 13:
+            return "0,2 (13)";
+        case 19:
+            return "0,3 (19)";
+        default:
+            return std::to_string(k);
     }
 }
 
@@ -149,7 +154,8 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
         const float x = bottomDividers[j];
         Line12[8 + j] = AddLine(f, "Line12", int16_t(8 + j), x, 6240, x, 7965, kBrightGreen);
         Line12[13 + 2 * j] = AddLine(f, "Line12", int16_t(13 + 2 * j), x + 15, 6240, x + 15, 7965, kGreen);
-        Line12[14 + 2 * j] = AddLine(f, "Line12", int16_t(14 + 2 * j), x + 30, 6240, x + 30, 7965, kDarkGreen);
+        Line12[14 + 2 * j] =
+            AddLine(f, "Line12", int16_t(14 + 2 * j), x + 30, 6240, x + 30, 7965, kDarkGreen);
     }
     Line12[12] = AddLine(f, "Line12", 12, 11820, 6240, 11820, 7965, kBrightGreen);
 
@@ -204,7 +210,8 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
 
     // Tray numerals.
     for (int k = 0; k < 12; ++k)
-        Image17[k] = &AddPicture(f, "Image17", int16_t(k), kNumberLeft[k], kNumberTop[k], assets::PieceNumber(k + 1));
+        Image17[k] =
+            &AddPicture(f, "Image17", int16_t(k), kNumberLeft[k], kNumberTop[k], assets::PieceNumber(k + 1));
 
     // Holders of the example pictures and the picture viewers, empty.
     Image13 = &f.AddImage("Image13", -1, {120, 6240, 3015, 1695});
@@ -252,11 +259,12 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
             for (int o = 1; o <= shapes.PieceState[p].NOrient; ++o) {
                 const SearchOrientation& shape = shapes.PieceShape[p][o];
                 if (shape.ImgNum < 1 || shape.ImgNum > kOrientations || ImAuto[shape.ImgNum]) continue;
-                ImAuto[shape.ImgNum] = &AddPicture(*PictureList, "ImAuto", shape.ImgNum, 0, 0,
-                                                   OrientationPictureOf(shape));
+                ImAuto[shape.ImgNum] =
+                    &AddPicture(*PictureList, "ImAuto", shape.ImgNum, 0, 0, OrientationPictureOf(shape));
             }
         }
-        for (int16_t n = 1; n <= kOrientations; ++n)  // any number the table leaves unused still exists, empty
+        for (int16_t n = 1; n <= kOrientations;
+             ++n)  // any number the table leaves unused still exists, empty
             if (!ImAuto[n]) ImAuto[n] = &PictureList->AddImage("ImAuto", n, {0, 0, 480, 480});
     }
 
@@ -316,8 +324,8 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     Picture1 = &f.AddPictureBox("Picture1", -1, {10440, 240, 1215, 795});
     Picture1->SetFont(kSymbolFont);
     Picture1->SetScaleMode(tk::ScaleMode::Millimetres);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{Command1, Command3, Command4, Label1, List1,
-                                                               Picture2, Picture1})
+    for (tk::Control* c :
+         std::initializer_list<tk::Control*>{Command1, Command3, Command4, Label1, List1, Picture2, Picture1})
         c->SetVisible(false);
 
     // The status bar along the bottom edge, shown by the search menus. Its panels are 300 twips wider

@@ -46,25 +46,25 @@ struct Form2 {
     std::array<std::vector<tk::Image*>, kPieces + 1> TwinImages{};
 
     // Search pictures.
-    tk::PictureBox* PictureList = nullptr;  // hidden holder of ImAuto
+    tk::PictureBox* PictureList = nullptr;               // hidden holder of ImAuto
     std::array<tk::Image*, kOrientations + 1> ImAuto{};  // 1..63, by ImgNum
     std::array<tk::Image*, kPieces + 1> ImAutoS{};       // 1..12, by piece
 
     // Search panels and the progress panel.
-    tk::PictureBox* Picture4 = nullptr;  // "Find Next Solution"
-    tk::PictureBox* Picture5 = nullptr;  // "Find All Solutions"
-    tk::PictureBox* Picture3 = nullptr;  // progress
-    tk::Label* Label6 = nullptr;         // Picture4's title
-    tk::Label* Label7 = nullptr;         // Picture5's title
-    tk::Label* Label2 = nullptr;         // "Searching for solutions, please wait..."
-    tk::Label* Label3 = nullptr;         // whole seconds
-    tk::Label* Label4 = nullptr;         // "Elapsed time:"
-    tk::Label* Label5 = nullptr;         // "seconds"
-    tk::CommandButton* Command2 = nullptr;  // "Show Trials"
-    tk::CommandButton* Command5 = nullptr;  // "Clear"
-    tk::CommandButton* Command6 = nullptr;  // "Show Result Only"
-    tk::CommandButton* Command7 = nullptr;  // "Show Found Solutions"
-    tk::CommandButton* Command8 = nullptr;  // "Show Final Number Only"
+    tk::PictureBox* Picture4 = nullptr;             // "Find Next Solution"
+    tk::PictureBox* Picture5 = nullptr;             // "Find All Solutions"
+    tk::PictureBox* Picture3 = nullptr;             // progress
+    tk::Label* Label6 = nullptr;                    // Picture4's title
+    tk::Label* Label7 = nullptr;                    // Picture5's title
+    tk::Label* Label2 = nullptr;                    // "Searching for solutions, please wait..."
+    tk::Label* Label3 = nullptr;                    // whole seconds
+    tk::Label* Label4 = nullptr;                    // "Elapsed time:"
+    tk::Label* Label5 = nullptr;                    // "seconds"
+    tk::CommandButton* Command2 = nullptr;          // "Show Trials"
+    tk::CommandButton* Command5 = nullptr;          // "Clear"
+    tk::CommandButton* Command6 = nullptr;          // "Show Result Only"
+    tk::CommandButton* Command7 = nullptr;          // "Show Found Solutions"
+    tk::CommandButton* Command8 = nullptr;          // "Show Final Number Only"
     std::array<tk::CommandButton*, 2> Command9{};   // "Stop": 0 on Picture5, 1 on Picture3
     std::array<tk::CommandButton*, 2> Command10{};  // "Close": 0 on Picture5, 1 on Picture4
     std::array<tk::Line*, 10> Picture3Lines{};      // Line1..Line9 of the progress panel (1..9)

@@ -12,12 +12,14 @@ struct StartPlace {
 };
 
 // 1-based by piece; the same places for every board, none of them on a board.
+// clang-format off
 constexpr StartPlace kStartPlaces[kPieces + 1] = {
     {0, 0, 0},
     {1, 360, 570},    {1, 1545, 1050},  {2, 3315, 1050}, {1, 6015, 90},   {1, 7155, 90},
     {1, 8835, 1050},  {1, 10125, 570},  {1, 3100, 6405}, {1, 4780, 6405}, {1, 6460, 6405},
     {1, 8140, 6615},  {1, 10290, 5940},
 };
+// clang-format on
 
 }  // namespace
 

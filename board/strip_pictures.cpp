@@ -9,6 +9,7 @@ namespace tolvane {
 
 namespace {
 
+// clang-format off
 constexpr std::array<StripPicture, kStripPictures + 1> kStrips{{
     {"", 0, 0},
     {"1a1", 1, 3}, {"1b1", 3, 1}, {"1c1", 1, 3}, {"1d1", 3, 1},
@@ -31,6 +32,7 @@ constexpr std::array<StripPicture, kStripPictures + 1> kStrips{{
     {"pent_b", 1, 1}, {"pent_c", 1, 1}, {"pent_d", 1, 1}, {"pent_e", 1, 1}, {"pent_bc", 1, 1},
     {"pent_de", 1, 1}, {"pent_bd", 1, 1}, {"pent_be", 1, 1}, {"pent_cd", 1, 1}, {"pent_ce", 1, 1},
 }};
+// clang-format on
 
 struct Square {
     int x, y;

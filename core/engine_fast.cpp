@@ -170,7 +170,8 @@ void FastSearch::SetGeometry(int16_t maxCol, int16_t maxRow) {
 }
 
 bool FastSearch::Load(const Puzzle& puzzle) {
-    if (puzzle.MaxCol != geo_.maxCol || puzzle.MaxRow != geo_.maxRow) SetGeometry(puzzle.MaxCol, puzzle.MaxRow);
+    if (puzzle.MaxCol != geo_.maxCol || puzzle.MaxRow != geo_.maxRow)
+        SetGeometry(puzzle.MaxCol, puzzle.MaxRow);
     const Geometry& g = geo_;
     if (!g.usable) return false;
     if (std::memcmp(puzzle.PieceShape, canonical_.PieceShape, sizeof puzzle.PieceShape) != 0) return false;

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "core/puzzle.h"
 #include "core/engine.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 
@@ -45,7 +45,7 @@ private:
         bool usable = false;
         int rows = 0;
         int cells = 0;
-        uint64_t sentinel = 0;     // bits cells..62, always set in occ; bit 63 stays clear
+        uint64_t sentinel = 0;          // bits cells..62, always set in occ; bit 63 stays clear
         uint32_t relMask[kCandidates];  // the five squares, as bits from the anchor
         // Candidate masks below all hold kNone. Per anchor square: the candidates that lie inside
         // the board.
@@ -64,11 +64,11 @@ private:
     // candidate and anchor square and written into the table when the call returns or calls back.
     struct State {
         uint64_t occ;
-        uint64_t avail;      // candidates of free pieces after the piece's TriedOrient, and kNone
-        uint32_t freeP;      // bit p: piece p free
-        uint32_t nonzero;    // bit p: TriedOrient of p is not 0 (tried[p] holds it only then)
-        uint32_t autoBits;   // bit i: Auto(i) true
-        uint32_t written;    // bit i: entry i placed during the call
+        uint64_t avail;     // candidates of free pieces after the piece's TriedOrient, and kNone
+        uint32_t freeP;     // bit p: piece p free
+        uint32_t nonzero;   // bit p: TriedOrient of p is not 0 (tried[p] holds it only then)
+        uint32_t autoBits;  // bit i: Auto(i) true
+        uint32_t written;   // bit i: entry i placed during the call
         int last;
         int lastAnchor;  // square of the last FirstEmptyCell, 64 for a full board, -1 for none
         Flag noMore;
@@ -104,16 +104,16 @@ private:
     // Constant over the program: the candidates in search order.
     int16_t pieceOf_[kCandidates];
     int16_t orientOf_[kCandidates];
-    int16_t firstCand_[kPieces + 2];      // first candidate of piece p; [13] = 63
-    uint64_t pieceBits_[kPieces + 1];     // candidates of piece p
-    uint64_t afterBits_[kCandidates];     // candidates of the same piece after candidate k
-    uint64_t abovePiece_[kPieces + 1];    // candidates of the pieces after piece j, and kNone
-    uint64_t keepOthers_[kCandidates];    // all candidates but those of candidate k's piece
-    uint32_t keepFree_[kCandidates];      // all piece bits but that of candidate k's piece
-    uint32_t piecesAbove_[kPieces + 1];   // bit p for the pieces after piece j
-    uint32_t piecesBefore_[64];               // bit p for the pieces before candidate k's; all for 63
-    uint64_t spread_[2][64];              // the candidates of pieces 1..6, 7..12 by a mask of them
-    Puzzle canonical_;                    // the shape table the derived data is built from
+    int16_t firstCand_[kPieces + 2];     // first candidate of piece p; [13] = 63
+    uint64_t pieceBits_[kPieces + 1];    // candidates of piece p
+    uint64_t afterBits_[kCandidates];    // candidates of the same piece after candidate k
+    uint64_t abovePiece_[kPieces + 1];   // candidates of the pieces after piece j, and kNone
+    uint64_t keepOthers_[kCandidates];   // all candidates but those of candidate k's piece
+    uint32_t keepFree_[kCandidates];     // all piece bits but that of candidate k's piece
+    uint32_t piecesAbove_[kPieces + 1];  // bit p for the pieces after piece j
+    uint32_t piecesBefore_[64];          // bit p for the pieces before candidate k's; all for 63
+    uint64_t spread_[2][64];             // the candidates of pieces 1..6, 7..12 by a mask of them
+    Puzzle canonical_;                   // the shape table the derived data is built from
 
     Geometry geo_;
     State st_;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/puzzle.h"
 #include "core/engine.h"
+#include "core/puzzle.h"
 
 namespace tolvane::literal {
 

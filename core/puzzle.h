@@ -17,7 +17,7 @@ using Flag = int16_t;
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
 
-constexpr int16_t kCellSize = 480; // one board square, in twips
+constexpr int16_t kCellSize = 480;  // one board square, in twips
 
 // The search's record of one piece.
 struct SearchPiece {
@@ -38,13 +38,13 @@ struct SearchOrientation {
 
 // The placement stack: entries 1..Last in the order of placement, hand entries below search entries.
 struct PlacementTable {
-    int16_t Last;       // 0..12
-    Flag Auto[13];      // 1..12: placed by the search
-    int16_t PN[13];     // piece
-    int16_t PPos[13];   // orientation
-    int16_t Xi[13];     // anchor column
-    int16_t Yi[13];     // anchor row
-    int16_t JaTest[14]; // 1..13: per depth, the last piece exhausted there
+    int16_t Last;        // 0..12
+    Flag Auto[13];       // 1..12: placed by the search
+    int16_t PN[13];      // piece
+    int16_t PPos[13];    // orientation
+    int16_t Xi[13];      // anchor column
+    int16_t Yi[13];      // anchor row
+    int16_t JaTest[14];  // 1..13: per depth, the last piece exhausted there
 };
 
 struct Puzzle {

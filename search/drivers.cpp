@@ -96,20 +96,20 @@ void SearchPanels::AutoVis() {
     lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &drawing);
     trialsPacer_.reset();
     switch (lastEnd_) {
-    case CallEnd::Solution:
-        if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
-        SetPanel(kPanelSolutions, CountText(NSol));
-        ReportCallTrials();
-        break;
-    case CallEnd::EndOfSearch: {
-        ReportCallTrials();
-        const std::string text = EndMessageText();
-        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(2)));
-        ShowEndMessage(text);
-        break;
-    }
-    case CallEnd::TrialCap:
-        break;
+        case CallEnd::Solution:
+            if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
+            SetPanel(kPanelSolutions, CountText(NSol));
+            ReportCallTrials();
+            break;
+        case CallEnd::EndOfSearch: {
+            ReportCallTrials();
+            const std::string text = EndMessageText();
+            SetPanel(kPanelElapsed, tk::NumberText(Elapsed(2)));
+            ShowEndMessage(text);
+            break;
+        }
+        case CallEnd::TrialCap:
+            break;
     }
 }
 
@@ -117,42 +117,42 @@ void SearchPanels::AutoInvis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
     lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
-    case CallEnd::Solution:
-        if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
-        SetPanel(kPanelSolutions, CountText(NSol));
-        ReportCallTrials();
-        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
-        break;
-    case CallEnd::EndOfSearch:
-        ReportCallTrials();
-        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
-        ShowEndMessage(EndMessageText());
-        break;
-    case CallEnd::TrialCap:
-        break;
+        case CallEnd::Solution:
+            if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
+            SetPanel(kPanelSolutions, CountText(NSol));
+            ReportCallTrials();
+            SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+            break;
+        case CallEnd::EndOfSearch:
+            ReportCallTrials();
+            SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+            ShowEndMessage(EndMessageText());
+            break;
+        case CallEnd::TrialCap:
+            break;
     }
 }
 
 void SearchPanels::AutoSuperInvis() {
     lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
-    case CallEnd::Solution:
-        if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
-        total_ = AddSaturated(total_, Seg);
-        TotTri = Saturate32(total_);
-        SetCaption(*board_.ui.Label3, tk::NumberText(Elapsed(0)));
-        break;
-    case CallEnd::EndOfSearch:
-        total_ = AddSaturated(total_, Seg);
-        TotTri = Saturate32(total_);
-        SetPanel(kPanelSolutions, CountText(NSol));
-        SetPanel(kPanelLastTrials, CountText(Seg));
-        SetPanel(kPanelTotalTrials, CountText(total_));
-        SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
-        ShowEndMessage(EndMessageText());
-        break;
-    case CallEnd::TrialCap:
-        break;
+        case CallEnd::Solution:
+            if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
+            total_ = AddSaturated(total_, Seg);
+            TotTri = Saturate32(total_);
+            SetCaption(*board_.ui.Label3, tk::NumberText(Elapsed(0)));
+            break;
+        case CallEnd::EndOfSearch:
+            total_ = AddSaturated(total_, Seg);
+            TotTri = Saturate32(total_);
+            SetPanel(kPanelSolutions, CountText(NSol));
+            SetPanel(kPanelLastTrials, CountText(Seg));
+            SetPanel(kPanelTotalTrials, CountText(total_));
+            SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+            ShowEndMessage(EndMessageText());
+            break;
+        case CallEnd::TrialCap:
+            break;
     }
 }
 

@@ -107,7 +107,8 @@ void SearchPanels::SetPanelState(PanelState state) {
     ui.Label6->SetForeColor(next ? kWhite : tk::kGrayTextColor);
     ui.Picture5->SetVisible(all);
     ui.Picture5->SetEnabled(all);
-    for (tk::CommandButton* button : {ui.Command8, ui.Command7, ui.Command9[0], ui.Command5, ui.Command10[0]}) {
+    for (tk::CommandButton* button :
+         {ui.Command8, ui.Command7, ui.Command9[0], ui.Command5, ui.Command10[0]}) {
         button->SetEnabled(all);
     }
     ui.Label7->SetForeColor(all ? kWhite : tk::kGrayTextColor);

@@ -43,9 +43,7 @@ protected:
                 if (w.puzzle.Board[c][r] != 0) s.insert({c, r});
         return s;
     }
-    void ExpectInvariant() const {
-        EXPECT_EQ(Occupied().size(), 5u * size_t(w.puzzle.TabAuto.Last));
-    }
+    void ExpectInvariant() const { EXPECT_EQ(Occupied().size(), 5u * size_t(w.puzzle.TabAuto.Last)); }
     void ExpectMarked(int p, bool marked) const {
         EXPECT_EQ(w.Pedra[p][1].OffBoard, marked ? kFalse : kTrue) << "piece " << p;
         EXPECT_EQ(w.puzzle.PieceState[p].Free, marked ? kFalse : kTrue) << "piece " << p;
@@ -59,7 +57,7 @@ protected:
 struct PutCase {
     const char* name;
     int piece, orient;
-    float x, y;  // twips from the board origin
+    float x, y;       // twips from the board origin
     Squares squares;  // empty: refused
 };
 

@@ -118,7 +118,8 @@ TEST(DisplayTableRules, ReferenceSquareIsTheTopLeftOfStripOneAndDiffersFromTheAn
         const SearchOrientation& shape = puzzle.PieceShape[row.Piece][row.Orient];
         Cells anchored{{0, 0}};
         for (int i = 1; i <= 4; ++i) anchored.emplace_back(shape.CellDX[i], shape.CellDY[i]);
-        EXPECT_EQ(Normalised(anchored), Normalised(RowCells(row))) << "row " << row.Piece << "." << row.Orient;
+        EXPECT_EQ(Normalised(anchored), Normalised(RowCells(row)))
+            << "row " << row.Piece << "." << row.Orient;
         // The anchor is the first square in column order; is it the reference square?
         const Cells cells = RowCells(row);
         const auto first = *std::min_element(cells.begin(), cells.end());
@@ -149,7 +150,10 @@ TEST(StripPictures, SingleSquaresAreOpenOnTheSidesTheirKeysName) {
         ASSERT_EQ(key.rfind("pent_", 0), 0u) << key;
         unsigned named = 0;
         for (char ch : key.substr(5))
-            named |= ch == 'b' ? assets::kBottom : ch == 'c' ? assets::kTop : ch == 'd' ? assets::kRight : assets::kLeft;
+            named |= ch == 'b'   ? assets::kBottom
+                     : ch == 'c' ? assets::kTop
+                     : ch == 'd' ? assets::kRight
+                                 : assets::kLeft;
         EXPECT_EQ(StripOpenSides(i), std::vector<unsigned>{named}) << key;
     }
 }
@@ -163,8 +167,9 @@ TEST(StripPictures, FillImageList1HasTheKeysAndSizesInOrder) {
     tk::ImageList list;
     FillImageList1(list);
     ASSERT_EQ(list.Count(), 74);
-    const char* some[][2] = {{"1", "1a1"}, {"5", "2_1"}, {"8", "3b"}, {"22", "5c2"}, {"41", "8a1"},
-                             {"49", "11a1"}, {"64", "12h1"}, {"65", "pent_b"}, {"74", "pent_ce"}};
+    const char* some[][2] = {{"1", "1a1"},   {"5", "2_1"},     {"8", "3b"},
+                             {"22", "5c2"},  {"41", "8a1"},    {"49", "11a1"},
+                             {"64", "12h1"}, {"65", "pent_b"}, {"74", "pent_ce"}};
     for (auto& [i, key] : some) EXPECT_EQ(list.Key(std::atoi(i)), key);
     for (int i = 1; i <= 74; ++i) {
         const StripPicture& pic = StripPictures()[size_t(i)];
@@ -178,9 +183,9 @@ TEST(StripPictures, FillImageList1HasTheKeysAndSizesInOrder) {
 struct LayoutPlace {
     float left, top;
 };
-constexpr LayoutPlace kLayoutPlaces[13] = {{0, 0},       {360, 435},   {1545, 915},  {4320, 0},    {6015, 120},
-                                           {7155, 150},  {8835, 1005}, {10125, 585}, {3765, 6375}, {5400, 6405},
-                                           {7155, 6405}, {8985, 6615}, {10725, 5940}};
+constexpr LayoutPlace kLayoutPlaces[13] = {
+    {0, 0},       {360, 435},   {1545, 915},  {4320, 0},    {6015, 120},  {7155, 150},  {8835, 1005},
+    {10125, 585}, {3765, 6375}, {5400, 6405}, {7155, 6405}, {8985, 6615}, {10725, 5940}};
 
 class Built : public testing::Test {
 protected:
@@ -258,9 +263,10 @@ TEST_F(Built, RecordsCarryTheirRowAndTwinsCarryNoSquares) {
 
 bool AllZero(const PieceOrientation& r) {
     const PieceOrientation zero{};
-    return r.NImages == 0 && r.Img == zero.Img && r.Left == 0 && r.Top == 0 && r.PivotX == 0 && r.PivotY == 0 &&
-           r.NOrient == 0 && r.OffBoard == 0 && std::equal(r.ImgDX, r.ImgDX + 4, zero.ImgDX) &&
-           std::equal(r.ImgDY, r.ImgDY + 4, zero.ImgDY) && std::equal(r.PicIndex, r.PicIndex + 4, zero.PicIndex) &&
+    return r.NImages == 0 && r.Img == zero.Img && r.Left == 0 && r.Top == 0 && r.PivotX == 0 &&
+           r.PivotY == 0 && r.NOrient == 0 && r.OffBoard == 0 &&
+           std::equal(r.ImgDX, r.ImgDX + 4, zero.ImgDX) && std::equal(r.ImgDY, r.ImgDY + 4, zero.ImgDY) &&
+           std::equal(r.PicIndex, r.PicIndex + 4, zero.PicIndex) &&
            std::equal(r.CellDX, r.CellDX + 5, zero.CellDX) && std::equal(r.CellDY, r.CellDY + 5, zero.CellDY);
 }
 
@@ -282,6 +288,7 @@ TEST_F(Built, MovePieceRoundsTheExactSumHalvesToEven) {
         float grab, x;
         int32_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 360, 360},         {1000, 0.5f, 1000},  {1000, 1.5f, 1002},   {0, -0.5f, 0},    {2, 0.25f, 2},
         {-1000, 0.5f, -1000},  {1200.5f, -200, 1000},
@@ -289,6 +296,7 @@ TEST_F(Built, MovePieceRoundsTheExactSumHalvesToEven) {
         // sum in single precision would be 1000.5 and go down.
         {1000, 0.50000006f, 1001},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PieceOrientation& rec = w.Pedra[4][1];
         w.GrabDX = c.grab;
@@ -316,7 +324,7 @@ TEST_F(Built, TurnPieceWithACopyOfItselfOnlyReloadsAndPlaces) {
 // A turn keeps the centre of the bounding box: a piece on the grid stays on it, except where the box
 // changes between an odd and an even number of squares across (U at every turn, P at four).
 TEST_F(Built, TurnsMoveByWholeSquaresExceptTheHalfSquareTurnsOfUAndP) {
-    const std::set<std::pair<int, int>> halfSquare = {{1, 1}, {1, 2}, {1, 3}, {1, 4},
+    const std::set<std::pair<int, int>> halfSquare = {{1, 1},  {1, 2},  {1, 3},  {1, 4},
                                                       {11, 2}, {11, 4}, {11, 6}, {11, 8}};
     for (int p = 1; p <= 12; ++p) {
         const int n = kOrientCount[p];
@@ -391,7 +399,8 @@ TEST_F(Built, PieceToFrontLeavesTheLastStripOnTop) {
             if (!controls[i]->IsWindowed()) topMost = int(i);
         EXPECT_EQ(StackPosition(w.form(), rec.Img[size_t(n)]), topMost) << "piece " << p;
         for (int k = 1; k < n; ++k)
-            EXPECT_LT(StackPosition(w.form(), rec.Img[size_t(k)]), StackPosition(w.form(), rec.Img[size_t(k + 1)]));
+            EXPECT_LT(StackPosition(w.form(), rec.Img[size_t(k)]),
+                      StackPosition(w.form(), rec.Img[size_t(k + 1)]));
     }
 }
 
@@ -468,8 +477,8 @@ TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
         Box box{1e9f, 1e9f, -1e9f, -1e9f};
         for (int k = 1; k <= rec.NImages; ++k) {
             const tk::Image& img = *rec.Img[size_t(k)];
-            box = {std::min(box.l, img.Left()), std::min(box.t, img.Top()), std::max(box.r, img.Left() + img.Width()),
-                   std::max(box.b, img.Top() + img.Height())};
+            box = {std::min(box.l, img.Left()), std::min(box.t, img.Top()),
+                   std::max(box.r, img.Left() + img.Width()), std::max(box.b, img.Top() + img.Height())};
         }
         const bool top = s.piece <= 7;
         EXPECT_TRUE(top ? box.b <= 2085 : box.t >= 5940 && box.b <= 7965) << "piece " << s.piece;
@@ -478,8 +487,8 @@ TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
     }
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
-            const bool apart = boxes[i].r <= boxes[j].l || boxes[j].r <= boxes[i].l || boxes[i].b <= boxes[j].t ||
-                               boxes[j].b <= boxes[i].t;
+            const bool apart = boxes[i].r <= boxes[j].l || boxes[j].r <= boxes[i].l ||
+                               boxes[i].b <= boxes[j].t || boxes[j].b <= boxes[i].t;
             EXPECT_TRUE(apart) << "pieces " << i + 1 << " and " << j + 1;
         }
 

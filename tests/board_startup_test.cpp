@@ -15,9 +15,7 @@ namespace tolvane {
 namespace {
 
 // 0x00BBGGRR as the snapshot's 0xAARRGGBB.
-uint32_t Argb(tk::Color c) {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
+uint32_t Argb(tk::Color c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
 const BoardRow* const kBoards[4] = {&kBoard6x10, &kBoard5x12, &kBoard4x15, &kBoard3x20};
 

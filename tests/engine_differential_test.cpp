@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/puzzle.h"
 #include "core/engine.h"
 #include "core/literal_search.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 namespace {
@@ -70,7 +70,8 @@ public:
         end = engineEnd;
         why.clear();
         if (engineEnd != literalEnd) why += "ending differs; ";
-        if (seg != literalSeg) why += "trials " + std::to_string(seg) + " vs " + std::to_string(literalSeg) + "; ";
+        if (seg != literalSeg)
+            why += "trials " + std::to_string(seg) + " vs " + std::to_string(literalSeg) + "; ";
         if (engineHeard_.placed != literalHeard_.placed) why += "placements differ; ";
         if (engineHeard_.takenBack != literalHeard_.takenBack) why += "pictures cleared differ; ";
         std::string difference;
@@ -107,10 +108,11 @@ private:
 
 HandPiece RandomPiece(std::mt19937& rng, const Puzzle& puzzle) {
     const auto piece = static_cast<int16_t>(std::uniform_int_distribution<int>(1, 12)(rng));
-    return {piece,
-            static_cast<int16_t>(std::uniform_int_distribution<int>(1, puzzle.PieceState[piece].NOrient)(rng)),
-            static_cast<int16_t>(std::uniform_int_distribution<int>(0, puzzle.MaxCol)(rng)),
-            static_cast<int16_t>(std::uniform_int_distribution<int>(0, puzzle.MaxRow)(rng))};
+    return {
+        piece,
+        static_cast<int16_t>(std::uniform_int_distribution<int>(1, puzzle.PieceState[piece].NOrient)(rng)),
+        static_cast<int16_t>(std::uniform_int_distribution<int>(0, puzzle.MaxCol)(rng)),
+        static_cast<int16_t>(std::uniform_int_distribution<int>(0, puzzle.MaxRow)(rng))};
 }
 
 // Marks up to `count` random free pieces by hand where they fit.
@@ -178,7 +180,8 @@ TEST(EngineAgainstLiteralSteps, HandMarkingWithoutClearMidSearch) {
             int32_t seg = 0;
             std::string why;
             const int32_t cap = kCaps[std::uniform_int_distribution<size_t>(0, kCaps.size() - 1)(rng)];
-            ASSERT_TRUE(pair.Call(cap, false, end, seg, why)) << "round " << round << " call " << call << ": " << why;
+            ASSERT_TRUE(pair.Call(cap, false, end, seg, why))
+                << "round " << round << " call " << call << ": " << why;
             if (call % 4 == 1 && !pair.hand().empty()) pair.UnmarkAt(0);
             if (call % 4 == 2) MarkRandomPieces(rng, pair, 1);
             if (call % 4 == 3) pair.Clear();

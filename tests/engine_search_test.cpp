@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/puzzle.h"
 #include "core/engine.h"
 #include "core/literal_search.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 namespace {
@@ -55,19 +55,21 @@ TEST_P(FirstSolutions, ComeAfterTheKnownTrialsWithTheKnownStacks) {
 INSTANTIATE_TEST_SUITE_P(
     EmptyBoards, FirstSolutions,
     ::testing::Values(
-        FirstSolutionCase{k3x20, 434,
-                          "(1, 1, 0, 0), (2, 1, 1, 1), (3, 2, 3, 0), (11, 6, 3, 2), (4, 8, 6, 1), (5, 7, 7, 1), "
-                          "(6, 8, 9, 1), (8, 3, 11, 2), (7, 1, 13, 0), (12, 4, 14, 0), (9, 3, 16, 1), "
-                          "(10, 2, 17, 2)",
-                          436, ""},
+        FirstSolutionCase{
+            k3x20, 434,
+            "(1, 1, 0, 0), (2, 1, 1, 1), (3, 2, 3, 0), (11, 6, 3, 2), (4, 8, 6, 1), (5, 7, 7, 1), "
+            "(6, 8, 9, 1), (8, 3, 11, 2), (7, 1, 13, 0), (12, 4, 14, 0), (9, 3, 16, 1), "
+            "(10, 2, 17, 2)",
+            436, ""},
         FirstSolutionCase{k4x15, 134, "(1, 1, 0, 0), (3, 2, 0, 3), (2, 1, 1, 1), (4, 4, 3, 0), ", 0, ""},
         FirstSolutionCase{k5x12, 1686, "(1, 1, 0, 0), ", 0, ""},
-        FirstSolutionCase{k6x10, 5768,
-                          "(1, 1, 0, 0), (4, 3, 0, 3), (11, 1, 0, 4), (2, 1, 1, 1), (3, 2, 2, 5), (6, 2, 3, 0), "
-                          "(12, 3, 3, 4), (8, 1, 5, 0), (9, 4, 5, 2), (7, 4, 7, 1), (10, 2, 7, 5), (5, 6, 8, 2)",
-                          1670,
-                          "(1, 1, 0, 0), (4, 3, 0, 3), (11, 1, 0, 4), (2, 1, 1, 1), (3, 2, 2, 5), (8, 1, 3, 0), "
-                          "(12, 3, 3, 4), (6, 1, 5, 1), (9, 4, 5, 2), (7, 4, 7, 1), (10, 2, 7, 5), (5, 6, 8, 2)"}),
+        FirstSolutionCase{
+            k6x10, 5768,
+            "(1, 1, 0, 0), (4, 3, 0, 3), (11, 1, 0, 4), (2, 1, 1, 1), (3, 2, 2, 5), (6, 2, 3, 0), "
+            "(12, 3, 3, 4), (8, 1, 5, 0), (9, 4, 5, 2), (7, 4, 7, 1), (10, 2, 7, 5), (5, 6, 8, 2)",
+            1670,
+            "(1, 1, 0, 0), (4, 3, 0, 3), (11, 1, 0, 4), (2, 1, 1, 1), (3, 2, 2, 5), (8, 1, 3, 0), "
+            "(12, 3, 3, 4), (6, 1, 5, 1), (9, 4, 5, 2), (7, 4, 7, 1), (10, 2, 7, 5), (5, 6, 8, 2)"}),
     [](const ::testing::TestParamInfo<FirstSolutionCase>& param) {
         return std::string("Board") + Dimensions(param.param.board).name;
     });
@@ -284,7 +286,7 @@ TEST(SearchCall, FullStackOverFreeSquaresPlacesNothing) {
     const PlacementTable before = puzzle.TabAuto;
 
     EXPECT_EQ(engine.Call(puzzle, seg, 1), CallEnd::TrialCap);
-    EXPECT_EQ(puzzle.TabAuto.Last, 11);  // the first trial took back the twelfth entry
+    EXPECT_EQ(puzzle.TabAuto.Last, 11);              // the first trial took back the twelfth entry
     EXPECT_EQ(puzzle.PieceState[1].TriedOrient, 0);  // after piece 1 was found to fit nowhere
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(puzzle.TabAuto.PN[i], before.PN[i]) << i;
     // The search goes on without a thirteenth entry.
@@ -307,7 +309,8 @@ TEST(SearchCall, UnusualTablesGoExactlyAsTheSteps) {
         {"flag holding 1", [](Puzzle& p) { p.PieceState[4].Free = 1; }},
         {"orientations of the U swapped",
          [](Puzzle& p) { std::swap(p.PieceShape[1][1], p.PieceShape[1][3]); }},
-        {"entry of the search off the board", [](Puzzle& p) {
+        {"entry of the search off the board",
+         [](Puzzle& p) {
              p.TabAuto.Last = 1;
              p.TabAuto.Auto[1] = kTrue;
              p.TabAuto.PN[1] = 3;
@@ -351,7 +354,9 @@ void RecordPlacement(void* context, int16_t piece, int16_t orientation, int16_t 
     r->events.push_back(piece);
 }
 
-void RecordCleared(void* context, int16_t piece) { static_cast<Recorder*>(context)->events.push_back(-piece); }
+void RecordCleared(void* context, int16_t piece) {
+    static_cast<Recorder*>(context)->events.push_back(-piece);
+}
 
 TEST(SearchCall, CallbacksSeeTheTablesOfTheLiteralSteps) {
     Puzzle puzzle = MakePuzzle(19, 2);
@@ -374,7 +379,8 @@ TEST(SearchCall, CallbacksSeeTheTablesOfTheLiteralSteps) {
     EXPECT_GT(shots.size(), 400u);
     for (size_t i = 0; i < shots.size(); ++i) {
         std::string difference;
-        ASSERT_TRUE(SameSearchState(shots[i], oracleShots[i], &difference)) << "placement " << i << ": " << difference;
+        ASSERT_TRUE(SameSearchState(shots[i], oracleShots[i], &difference))
+            << "placement " << i << ": " << difference;
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/puzzle.h"
 #include "core/engine.h"
 #include "core/literal_search.h"
+#include "core/puzzle.h"
 
 namespace tolvane {
 namespace {

@@ -109,9 +109,11 @@ TEST(PieceTables, EachPieceListsEveryImageOfOneShapeOnceAndThePiecesDiffer) {
 // The letters of the pieces, U X I L N F W T Z V P Y, checked by their first orientation's rows.
 TEST(PieceTables, FirstOrientationsAreTheLetteredPieces) {
     const Puzzle puzzle = MakePuzzle();
+    // clang-format off
     const char* drawings[] = {"",           "##/#./##",  ".#./###/.#.", "#/#/#/#/#", "#./#./#./##",
                               "#./#./##/.#", ".##/##./.#.", "#../##./.##", "###/.#./.#.", "##./.#./.##",
                               "#../#../###", "###/##.",   "#./##/#./#."};
+    // clang-format on
     for (int p = 1; p <= kPieces; ++p) {
         const Cells cells = Normalised(CellsOf(puzzle.PieceShape[p][1]));
         int width = 0, height = 0;

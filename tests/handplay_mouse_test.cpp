@@ -143,9 +143,9 @@ TEST(HandPlayDrag, DropInZoneOffTheGridSnapsAndMarks) {
         int col, row;    // square it snaps to
     };
     const Case cases[] = {
-        {105, 300, 0, 1},     // back across, forward down
-        {-240, -240, 0, 0},   // half a square before the board: forward onto it
-        {705, 720, 1, 2},     // 1.47 squares back, 1.5 forward
+        {105, 300, 0, 1},    // back across, forward down
+        {-240, -240, 0, 0},  // half a square before the board: forward onto it
+        {705, 720, 1, 2},    // 1.47 squares back, 1.5 forward
         {1455, 945, 3, 2},
     };
     for (const Case& c : cases) {
@@ -165,10 +165,10 @@ TEST(HandPlayDrag, DropOutsideTheZoneLandsAtTheReleasedPointUnmarked) {
         int32_t left, top;  // where the corner is released
     };
     const Case cases[] = {
-        {1365, 585},           // in the top tray
-        {kL - 255, kT + 495},  // just left of the zone, with the row well inside
-        {kL + 4815, kT},       // just right of the board's right edge
-        {kL + 960, kT + 2895}, // just below the board
+        {1365, 585},            // in the top tray
+        {kL - 255, kT + 495},   // just left of the zone, with the row well inside
+        {kL + 4815, kT},        // just right of the board's right edge
+        {kL + 960, kT + 2895},  // just below the board
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "corner at " << c.left << ", " << c.top);
@@ -558,9 +558,9 @@ TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
 // that press's capture takes the release.
 TEST(HandPlayLostRelease, ThePointerComingBackWithoutTheButtonEndsTheOldPress) {
     Window w;
-    w.Press(4, kRight);                                   // turned, unmarked
-    tt::MousePress(w.form(), kRight, 11800, 2200);        // on the bare felt
-    tt::MouseRelease(w.form(), kRight, 11800, 2200);      // never reaches the L
+    w.Press(4, kRight);                               // turned, unmarked
+    tt::MousePress(w.form(), kRight, 11800, 2200);    // on the bare felt
+    tt::MouseRelease(w.form(), kRight, 11800, 2200);  // never reaches the L
     ASSERT_EQ(w.hand.HeldButton(), kRight);
     tt::MouseMove(w.form(), 0, w.GripX(4), w.GripY(4));  // back over the L, no button
     EXPECT_EQ(w.hand.HeldButton(), 0);

@@ -116,26 +116,26 @@ protected:
     void RunSearchStep() {
         Form2& ui = board_.ui;
         switch (Uniform(0, 4)) {
-        case 0:
-        case 1:
-            tt::ChooseMenu(*ui.mnuFindNextSolution);
-            tt::ClickButton(*ui.Command6);  // "Show Result Only"
-            break;
-        case 2:
-            tt::ChooseMenu(*ui.mnuFindNextSolution);
-            tt::ClickButton(*ui.Command6);
-            tt::ClickButton(*ui.Command6);  // onwards from where it stopped
-            break;
-        case 3:
-            tt::ChooseMenu(*ui.mnuFindAllSolutions);
-            tt::ClickButton(*ui.Command5);      // "Clear"
-            tt::ClickButton(*ui.Command10[0]);  // "Close"
-            break;
-        default:
-            tt::ChooseMenu(*ui.mnuFindAllSolutions);
-            tt::ClickButton(*ui.Command9[0]);  // "Stop" with no run: only the flag
-            tt::ClickButton(*ui.Command10[0]);  // "Close"
-            break;
+            case 0:
+            case 1:
+                tt::ChooseMenu(*ui.mnuFindNextSolution);
+                tt::ClickButton(*ui.Command6);  // "Show Result Only"
+                break;
+            case 2:
+                tt::ChooseMenu(*ui.mnuFindNextSolution);
+                tt::ClickButton(*ui.Command6);
+                tt::ClickButton(*ui.Command6);  // onwards from where it stopped
+                break;
+            case 3:
+                tt::ChooseMenu(*ui.mnuFindAllSolutions);
+                tt::ClickButton(*ui.Command5);      // "Clear"
+                tt::ClickButton(*ui.Command10[0]);  // "Close"
+                break;
+            default:
+                tt::ChooseMenu(*ui.mnuFindAllSolutions);
+                tt::ClickButton(*ui.Command9[0]);   // "Stop" with no run: only the flag
+                tt::ClickButton(*ui.Command10[0]);  // "Close"
+                break;
         }
     }
 };
@@ -192,9 +192,12 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
             float nx, ny;
             if ((held & tk::kLeftButton) && hand_.HeldPiece() != 0 && Chance(10)) {
                 // Bring the lifted piece's corner near a square of the board, or just off it.
-                const PieceOrientation& twin = board_.PedraDrag[hand_.HeldPiece()][board_.PedraOri[hand_.HeldPiece()]];
-                const float left = board_.BoardLeft() + float(kCellSize * Uniform(-1, board_.puzzle.MaxCol + 1));
-                const float top = board_.BoardTop() + float(kCellSize * Uniform(-1, board_.puzzle.MaxRow + 1));
+                const PieceOrientation& twin =
+                    board_.PedraDrag[hand_.HeldPiece()][board_.PedraOri[hand_.HeldPiece()]];
+                const float left =
+                    board_.BoardLeft() + float(kCellSize * Uniform(-1, board_.puzzle.MaxCol + 1));
+                const float top =
+                    board_.BoardTop() + float(kCellSize * Uniform(-1, board_.puzzle.MaxRow + 1));
                 nx = x + left - float(twin.Left) + float(Uniform(-20, 20) * 15);
                 ny = y + top - float(twin.Top) + float(Uniform(-20, 20) * 15);
             } else if (Chance(80)) {

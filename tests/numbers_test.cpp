@@ -1,18 +1,22 @@
+#include "toolkit/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "toolkit/numbers.h"
-
 namespace {
 
 TEST(RoundHalfEven, RoundsToNearestWithHalvesToEven) {
-    struct Case { double in, out; };
+    struct Case {
+        double in, out;
+    };
+    // clang-format off
     const Case cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {0.49999999, 0},
                           {1000.5, 1000}, {1001.5, 1002}, {2.25, 2}, {2.75, 3}, {-2.75, -3},
                           {7, 7}, {1e15 + 0.5, 1e15}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(tk::RoundHalfEven(c.in), c.out) << c.in;
 }
 
@@ -39,23 +43,34 @@ TEST(IntegerConversion, FloorTakesTheLargestIntegerNotAbove) {
 }
 
 TEST(RoundDecimals, HalvesOfTheDecimalValueGoToEven) {
-    struct Case { float in; int decimals; float out; };
+    struct Case {
+        float in;
+        int decimals;
+        float out;
+    };
+    // clang-format off
     const Case cases[] = {
         {2.5f, 0, 2.0f},        {3.5f, 0, 4.0f},        {12.3456f, 3, 12.346f}, {0.5f, 3, 0.5f},
         {2.675f, 2, 2.68f},     {2.665f, 2, 2.66f},     {0.125f, 2, 0.12f},     {0.1251f, 2, 0.13f},
         {9.9996f, 3, 10.0f},    {-1.2345f, 3, -1.234f}, {-0.5f, 0, -0.0f},      {7.0f, 3, 7.0f},
         {59.9995f, 3, 60.0f},   {123456.78f, 1, 123456.8f}};
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(tk::RoundDecimals(c.in, c.decimals), c.out) << c.in << " to " << c.decimals;
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
-    struct Case { const char* text; double value; };
+    struct Case {
+        const char* text;
+        double value;
+    };
+    // clang-format off
     const Case cases[] = {{"12abc", 12},     {"abc", 0},       {"", 0},          {"  42", 42},
                           {"-3", -3},        {"+7", 7},        {"12.5 s", 12.5}, {".5", 0.5},
                           {"-.25", -0.25},   {"1e3x", 1000},   {"2E-2", 0.02},   {"3e", 3},
                           {"4e+", 4},        {"-", 0},         {".", 0},         {"0", 0},
                           {"51697831", 51697831}, {"1,5", 1}, {"\t 8", 8},     {"1e-400", 0}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(tk::LeadingNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(tk::LeadingNumber("1e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(tk::LeadingNumber("-1e400"), -std::numeric_limits<double>::infinity());

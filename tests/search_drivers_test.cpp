@@ -1,11 +1,10 @@
 // The search drivers as the buttons run them: counts in the status bar, the search pictures, the
 // progress panel's seconds, the elapsed time and the end messages.
-#include "search_fixture.h"
-
 #include <algorithm>
 #include <set>
 #include <tuple>
 
+#include "search_fixture.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane::search_test {
@@ -40,11 +39,12 @@ TEST_P(FirstPress, CountsTheFirstSolutionAndShowsItsPictures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, FirstPress,
-    ::testing::Values(FirstPressCase{"Trials3x20", &kBoard3x20, Button::ShowTrials, {"1", "434", "434"}},
-                      FirstPressCase{"ResultOnly3x20", &kBoard3x20, Button::ShowResultOnly, {"1", "434", "434"}},
-                      FirstPressCase{"Trials4x15", &kBoard4x15, Button::ShowTrials, {"1", "134", "134"}},
-                      FirstPressCase{"ResultOnly5x12", &kBoard5x12, Button::ShowResultOnly, {"1", "1686", "1686"}},
-                      FirstPressCase{"ResultOnly6x10", &kBoard6x10, Button::ShowResultOnly, {"1", "5768", "5768"}}),
+    ::testing::Values(
+        FirstPressCase{"Trials3x20", &kBoard3x20, Button::ShowTrials, {"1", "434", "434"}},
+        FirstPressCase{"ResultOnly3x20", &kBoard3x20, Button::ShowResultOnly, {"1", "434", "434"}},
+        FirstPressCase{"Trials4x15", &kBoard4x15, Button::ShowTrials, {"1", "134", "134"}},
+        FirstPressCase{"ResultOnly5x12", &kBoard5x12, Button::ShowResultOnly, {"1", "1686", "1686"}},
+        FirstPressCase{"ResultOnly6x10", &kBoard6x10, Button::ShowResultOnly, {"1", "5768", "5768"}}),
     CaseName<FirstPressCase>);
 
 TEST_F(SearchFixture, ShowTrialsOn3x20LaysTheFirstSolution) {
@@ -155,12 +155,12 @@ TEST_P(Routes, EndWithTheSameCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Routes,
-    ::testing::Values(
-        RouteCase{"ResultOnlyToTheEnd", std::vector<Button>(9, Button::ShowResultOnly)},
-        RouteCase{"TrialsToTheEnd", std::vector<Button>(9, Button::ShowTrials)},
-        RouteCase{"FoundSolutions", {Button::ShowFoundSolutions}},
-        RouteCase{"ResultOnlyThenCount", {Button::ShowResultOnly, Button::ShowTrials, Button::ShowResultOnly}},
-        RouteCase{"CountOnly", {}}),
+    ::testing::Values(RouteCase{"ResultOnlyToTheEnd", std::vector<Button>(9, Button::ShowResultOnly)},
+                      RouteCase{"TrialsToTheEnd", std::vector<Button>(9, Button::ShowTrials)},
+                      RouteCase{"FoundSolutions", {Button::ShowFoundSolutions}},
+                      RouteCase{"ResultOnlyThenCount",
+                                {Button::ShowResultOnly, Button::ShowTrials, Button::ShowResultOnly}},
+                      RouteCase{"CountOnly", {}}),
     CaseName<RouteCase>);
 
 TEST_F(SearchFixture, ShowFoundSolutionsDrawsEachSolutionAndStopsAtTheEnd) {
@@ -189,8 +189,8 @@ TEST_F(SearchFixture, ShowFoundSolutionsDrawsEachSolutionAndStopsAtTheEnd) {
 
 struct StopCase {
     const char* name;
-    bool progressPanelStop;    // Command9(1) on the progress panel, else Command9(0)
-    std::vector<int> stopAt;   // solution after which each successive press is stopped
+    bool progressPanelStop;   // Command9(1) on the progress panel, else Command9(0)
+    std::vector<int> stopAt;  // solution after which each successive press is stopped
 };
 
 class StopAndResume : public SearchFixture, public ::testing::WithParamInterface<StopCase> {};
@@ -204,9 +204,7 @@ TEST_P(StopAndResume, EndsWithTheSameCounts) {
     onClock = [&] {
         if (next < c.stopAt.size() && panels.RunActive() && panels.Solutions() == c.stopAt[next]) {
             ++next;
-            ArmYieldAction([&] {
-                Click(c.progressPanelStop ? ui().Command9[1] : ui().Command9[0]);
-            });
+            ArmYieldAction([&] { Click(c.progressPanelStop ? ui().Command9[1] : ui().Command9[0]); });
         }
     };
     for (size_t press = 0; press < c.stopAt.size(); ++press) {
@@ -229,13 +227,12 @@ TEST_P(StopAndResume, EndsWithTheSameCounts) {
     EXPECT_EQ(messages[0].prompt, kNoMore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stops, StopAndResume,
-    ::testing::Values(StopCase{"OnceAtTheFirst", true, {1}},
-                      StopCase{"AtTheSecondFromThePanel", false, {2}},
-                      StopCase{"AfterEverySolution", true, {1, 2, 3, 4, 5, 6, 7, 8}},
-                      StopCase{"ThreeTimes", false, {1, 4, 7}}),
-    CaseName<StopCase>);
+INSTANTIATE_TEST_SUITE_P(Stops, StopAndResume,
+                         ::testing::Values(StopCase{"OnceAtTheFirst", true, {1}},
+                                           StopCase{"AtTheSecondFromThePanel", false, {2}},
+                                           StopCase{"AfterEverySolution", true, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                           StopCase{"ThreeTimes", false, {1, 4, 7}}),
+                         CaseName<StopCase>);
 
 // ---------------------------------------------------------------------------------------------
 // Fixed configurations and the end messages.
@@ -373,13 +370,12 @@ TEST_P(ProgressSeconds, Label3ShowsWholeSecondsHalvesToEven) {
     EXPECT_EQ(Panel(10), c.panel10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seconds, ProgressSeconds,
-    ::testing::Values(SecondsCase{"TwoAndAHalf", 1000.0f, 1002.5f, "2", "2.5"},
-                      SecondsCase{"ThreeAndAHalf", 1000.0f, 1003.5f, "4", "3.5"},
-                      SecondsCase{"UnderAHalf", 50.0f, 50.25f, "0", "0.25"},
-                      SecondsCase{"AcrossMidnight", 86399.0f, 1.5f, "2", "2.5"}),
-    CaseName<SecondsCase>);
+INSTANTIATE_TEST_SUITE_P(Seconds, ProgressSeconds,
+                         ::testing::Values(SecondsCase{"TwoAndAHalf", 1000.0f, 1002.5f, "2", "2.5"},
+                                           SecondsCase{"ThreeAndAHalf", 1000.0f, 1003.5f, "4", "3.5"},
+                                           SecondsCase{"UnderAHalf", 50.0f, 50.25f, "0", "0.25"},
+                                           SecondsCase{"AcrossMidnight", 86399.0f, 1.5f, "2", "2.5"}),
+                         CaseName<SecondsCase>);
 
 TEST_F(SearchFixture, Label3IsEmptiedAtTheStartOfACount) {
     UseBoard(kBoard3x20);

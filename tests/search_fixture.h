@@ -54,10 +54,14 @@ enum class Button { ShowTrials, ShowResultOnly, ShowFoundSolutions, ShowFinalNum
 
 inline const char* ButtonName(Button b) {
     switch (b) {
-    case Button::ShowTrials: return "ShowTrials";
-    case Button::ShowResultOnly: return "ShowResultOnly";
-    case Button::ShowFoundSolutions: return "ShowFoundSolutions";
-    case Button::ShowFinalNumberOnly: return "ShowFinalNumberOnly";
+        case Button::ShowTrials:
+            return "ShowTrials";
+        case Button::ShowResultOnly:
+            return "ShowResultOnly";
+        case Button::ShowFoundSolutions:
+            return "ShowFoundSolutions";
+        case Button::ShowFinalNumberOnly:
+            return "ShowFinalNumberOnly";
     }
     return "";
 }
@@ -110,10 +114,22 @@ protected:
     // Opens the button's panel and presses the button.
     void Press(Button b) {
         switch (b) {
-        case Button::ShowTrials: OpenFindNext(); Click(ui().Command2); break;
-        case Button::ShowResultOnly: OpenFindNext(); Click(ui().Command6); break;
-        case Button::ShowFoundSolutions: OpenFindAll(); Click(ui().Command7); break;
-        case Button::ShowFinalNumberOnly: OpenFindAll(); Click(ui().Command8); break;
+            case Button::ShowTrials:
+                OpenFindNext();
+                Click(ui().Command2);
+                break;
+            case Button::ShowResultOnly:
+                OpenFindNext();
+                Click(ui().Command6);
+                break;
+            case Button::ShowFoundSolutions:
+                OpenFindAll();
+                Click(ui().Command7);
+                break;
+            case Button::ShowFinalNumberOnly:
+                OpenFindAll();
+                Click(ui().Command8);
+                break;
         }
     }
 

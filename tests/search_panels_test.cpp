@@ -27,10 +27,18 @@ class PanelStates : public SearchFixture, public ::testing::WithParamInterface<S
 protected:
     void Do(Act a) {
         switch (a) {
-        case Act::MenuNext: OpenFindNext(); break;
-        case Act::MenuAll: OpenFindAll(); break;
-        case Act::CloseNext: Click(ui().Command10[1]); break;
-        case Act::CloseAll: Click(ui().Command10[0]); break;
+            case Act::MenuNext:
+                OpenFindNext();
+                break;
+            case Act::MenuAll:
+                OpenFindAll();
+                break;
+            case Act::CloseNext:
+                Click(ui().Command10[1]);
+                break;
+            case Act::CloseAll:
+                Click(ui().Command10[0]);
+                break;
         }
     }
 };
@@ -48,7 +56,8 @@ TEST_P(PanelStates, EveryControlFollowsTheState) {
     EXPECT_EQ(ui().Label6->ForeColor(), next ? white : tk::kGrayTextColor);
     EXPECT_EQ(ui().Picture5->Visible(), all);
     EXPECT_EQ(ui().Picture5->Enabled(), all);
-    for (tk::CommandButton* b : {ui().Command8, ui().Command7, ui().Command9[0], ui().Command5, ui().Command10[0]}) {
+    for (tk::CommandButton* b :
+         {ui().Command8, ui().Command7, ui().Command9[0], ui().Command5, ui().Command10[0]}) {
         EXPECT_EQ(b->Enabled(), all) << b->Caption();
     }
     EXPECT_EQ(ui().Label7->ForeColor(), all ? white : tk::kGrayTextColor);
@@ -59,6 +68,7 @@ TEST_P(PanelStates, EveryControlFollowsTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transitions, PanelStates,
+    // clang-format off
     ::testing::Values(StateCase{"AtStart", {}, State::Closed},
                       StateCase{"FindNext", {Act::MenuNext}, State::FindNext},
                       StateCase{"FindAll", {Act::MenuAll}, State::FindAll},
@@ -69,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"SameMenuTwice", {Act::MenuAll, Act::MenuAll}, State::FindAll},
                       StateCase{"HiddenCloseIgnored", {Act::MenuAll, Act::CloseNext}, State::FindAll},
                       StateCase{"ReopenedAfterClose", {Act::MenuNext, Act::CloseNext, Act::MenuNext}, State::FindNext}),
+    // clang-format on
     CaseName<StateCase>);
 
 // Relative luminance and contrast ratio of two 0xAARRGGBB colours, as the accessibility guidelines

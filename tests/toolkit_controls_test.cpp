@@ -55,7 +55,10 @@ TEST_F(PictureBoxTest, PrintPutsTheTextsTopLeftAtTheCurrentPositionInTwips) {
 TEST_F(PictureBoxTest, SymbolMarksLieOnAMillimetreLattice) {
     box.SetScaleMode(tk::ScaleMode::Millimetres);
     box.SetFont(tk::Font{"Wingdings 2", 8.25f, false, false, true});
-    struct Case { float x, y; int px, py; };
+    struct Case {
+        float x, y;
+        int px, py;
+    };
     const Case cases[] = {{0, 0, 0, 0}, {2, 4, 8, 15}, {18, 10, 68, 38}};
     for (const auto& c : cases) {
         box.Cls();
@@ -131,7 +134,10 @@ TEST_F(ButtonTest, DisabledOrHiddenButtonsTakeNoClicks) {
     int clicks = 0;
     tk::CommandButton& button = form.AddButton("Command2", -1, {120, 480, 975, 495}, "Show &Trials");
     button.Click = [&] { ++clicks; };
-    struct Case { bool enabled, visible; int clicks; };
+    struct Case {
+        bool enabled, visible;
+        int clicks;
+    };
     const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
     for (const auto& c : cases) {
         clicks = 0;
@@ -184,8 +190,8 @@ TEST_F(ButtonTest, KeyboardFocusFollowsTheTabIndexOnceShown) {
     std::vector<QWidget*> chain;
     for (QWidget* w = result.impl()->widget; chain.size() < 3; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
-    EXPECT_EQ(chain, (std::vector<QWidget*>{result.impl()->widget, trials.impl()->widget,
-                                            close.impl()->widget}));
+    EXPECT_EQ(chain,
+              (std::vector<QWidget*>{result.impl()->widget, trials.impl()->widget, close.impl()->widget}));
     form.Hide();
 }
 
@@ -270,7 +276,7 @@ TEST_F(StatusBarTest, TheLastPanelIsCutAtTheRightEdgeOfTheBar) {
     EXPECT_EQ(shot.pixel(200, y), qRgb(0, 0, 255));
     QRect ink = Extent(form.Snapshot(), qRgb(0, 0, 0));
     EXPECT_LE(ink.right(), 199);
-    EXPECT_GE(ink.right(), 170);  // the text of the third panel reaches the cut
+    EXPECT_GE(ink.right(), 170);              // the text of the third panel reaches the cut
     EXPECT_LE(ink.bottom() - ink.top(), 17);  // one line
 }
 

@@ -144,7 +144,10 @@ protected:
 
 TEST_F(ImageTest, TakesTheSizeOfEachPictureAndKeepsItForTheEmptyPicture) {
     tk::Image& image = form.AddImage("Image1", 3, {120, 240, 135, 375});
-    struct Step { tk::Picture picture; float width, height; };
+    struct Step {
+        tk::Picture picture;
+        float width, height;
+    };
     const Step steps[] = {{Filled(32, 96, Qt::red), 480, 1440},
                           {Filled(160, 32, Qt::red), 2400, 480},
                           {tk::Picture(), 2400, 480}};

@@ -164,7 +164,10 @@ protected:
 };
 
 TEST_F(MenuTest, OnlyEntriesWhoseWholePathIsAvailableCanBeChosen) {
-    struct Case { tk::Menu* menu; bool can; };
+    struct Case {
+        tk::Menu* menu;
+        bool can;
+    };
     const Case cases[] = {{exit, true}, {next, true}, {arranjo, false}, {show, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.menu->CanBeChosen(), c.can) << c.menu->Name();

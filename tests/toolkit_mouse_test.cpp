@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <stdexcept>
 
 #include "tests/support/scripted_boxes.h"
 #include "tests/support/solid_pictures.h"
@@ -76,9 +75,8 @@ TEST_F(MouseTest, PressCapturesTheMouseEvenWhileTheControlIsHidden) {
     piece.SetVisible(false);
     drive::MouseMove(form, kLeftButton, 3100, 1000);  // over the other image
     drive::MouseRelease(form, kLeftButton, 3200, 1100);
-    const std::vector<Event> expected = {{"piece.Down", 1, 0, 40, 100},
-                                         {"piece.Move", 1, 0, 2140, 40},
-                                         {"piece.Up", 1, 0, 2240, 140}};
+    const std::vector<Event> expected = {
+        {"piece.Down", 1, 0, 40, 100}, {"piece.Move", 1, 0, 2140, 40}, {"piece.Up", 1, 0, 2240, 140}};
     EXPECT_EQ(events, expected);
 }
 
@@ -100,9 +98,9 @@ TEST_F(MouseTest, ButtonsOfPressMoveAndReleaseAndASecondButtonDuringTheCapture) 
     drive::MouseMove(form, kLeftButton + kRightButton, 6000, 150);
     drive::MouseRelease(form, kRightButton, 6000, 150);
     drive::MouseRelease(form, kLeftButton, 150, 150);
-    const std::vector<Event> expected = {
-        {"piece.Down", 1, 0, 150, 150}, {"piece.Down", 2, 0, 150, 150}, {"piece.Move", 3, 0, 6000, 150},
-        {"piece.Up", 2, 0, 6000, 150},  {"piece.Up", 1, 0, 150, 150},   {"piece.Click", 0, 0, 0, 0}};
+    const std::vector<Event> expected = {{"piece.Down", 1, 0, 150, 150},  {"piece.Down", 2, 0, 150, 150},
+                                         {"piece.Move", 3, 0, 6000, 150}, {"piece.Up", 2, 0, 6000, 150},
+                                         {"piece.Up", 1, 0, 150, 150},    {"piece.Click", 0, 0, 0, 0}};
     EXPECT_EQ(events, expected);
 }
 
@@ -135,7 +133,10 @@ TEST_F(MouseTest, TopmostOpaqueControlIsHitAndTransparentPixelsPassThrough) {
     over.SetPicture(HalfTransparent());
     Record(under, "under");
     Record(over, "over");
-    struct Case { float x; const char* hit; };
+    struct Case {
+        float x;
+        const char* hit;
+    };
     const Case cases[] = {{60, "under.Down"}, {300, "over.Down"}};
     for (const auto& c : cases) {
         events.clear();
@@ -160,8 +161,8 @@ TEST_F(MouseTest, HiddenControlsAndLinesAreNotHitButEmptyImagesAndLabelsAre) {
     Record(label, "label");
     Record(hidden, "hidden");
     Record(line, "line");
-    for (float x : {300.0f, 1800.0f, 3300.0f, 5000.0f}) drive::MousePress(form, kLeftButton, x, 300),
-        drive::MouseRelease(form, kLeftButton, x, 300);
+    for (float x : {300.0f, 1800.0f, 3300.0f, 5000.0f})
+        drive::MousePress(form, kLeftButton, x, 300), drive::MouseRelease(form, kLeftButton, x, 300);
     std::vector<std::string> downs;
     for (const auto& e : events)
         if (e.what.find(".Down") != std::string::npos || e.what == "FormClick") downs.push_back(e.what);
@@ -177,7 +178,8 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
     Record(b, "b");
     QWidget* canvas = form.containerImpl()->canvas;
     auto press = [&](QPointF at) {
-        QMouseEvent event(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(canvas, &event);
     };
     press(QPointF(10, 10));

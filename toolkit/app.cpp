@@ -1,5 +1,7 @@
 // Application services: message and input boxes, yield, clock, end, folder and title, and the
 // entry point. Tests may replace the boxes, the clock, End and the folder.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -7,7 +9,6 @@
 #include <QTime>
 #include <cstdio>
 #include <exception>
-#include <unistd.h>
 
 #include "toolkit/internal.h"
 
@@ -57,11 +58,21 @@ int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& titl
     box.setWindowTitle(ToQString(title.empty() ? Title() : title));
     box.setText(ToQString(prompt));
     switch (flags & 0x70) {
-        case 16: box.setIcon(QMessageBox::Critical); break;
-        case 32: box.setIcon(QMessageBox::Question); break;
-        case kExclamation: box.setIcon(QMessageBox::Warning); break;
-        case 64: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case 16:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case 32:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case kExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case 64:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -71,9 +82,9 @@ int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& titl
 std::string InputBox(const std::string& prompt, const std::string& title) {
     if (Current().inputBox) return Current().inputBox(prompt, title);
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                         ToQString(title.empty() ? Title() : title), ToQString(prompt),
-                                         QLineEdit::Normal, QString(), &ok);
+    QString text =
+        QInputDialog::getText(QApplication::activeWindow(), ToQString(title.empty() ? Title() : title),
+                              ToQString(prompt), QLineEdit::Normal, QString(), &ok);
     return ok ? FromQString(text) : std::string();
 }
 

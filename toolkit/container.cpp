@@ -21,6 +21,7 @@ int Px(double twips) {
 
 QColor ToQColor(Color color) {
     if (color & 0x80000000u) {
+        // clang-format off
         switch (color & 0xFF) {
             case 5: return QColor(255, 255, 255);   // window background
             case 8: return QColor(0, 0, 0);         // window text
@@ -39,6 +40,7 @@ QColor ToQColor(Color color) {
             case 14: return QColor(255, 255, 255);  // highlight text
             default: return QColor(0, 0, 0);
         }
+        // clang-format on
     }
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
@@ -105,10 +107,14 @@ namespace {
 
 int16_t ButtonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return kLeftButton;
-        case Qt::RightButton: return kRightButton;
-        case Qt::MiddleButton: return kMiddleButton;
-        default: return 0;
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        case Qt::MiddleButton:
+            return kMiddleButton;
+        default:
+            return 0;
     }
 }
 

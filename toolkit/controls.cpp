@@ -110,7 +110,10 @@ void PaintLightweight(QPainter& painter, Control& control) {
 
 // ---------------------------------------------------------------------------------------------
 Control::Control(Container& parent, std::string name, int16_t index, Rect rect)
-    : parent_(parent), name_(std::move(name)), index_(index), rect_(rect),
+    : parent_(parent),
+      name_(std::move(name)),
+      index_(index),
+      rect_(rect),
       impl_(std::make_unique<ControlImpl>()) {}
 
 Control::~Control() = default;
@@ -314,8 +317,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
-        QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                      QPalette::ButtonText);
+        QColor text =
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
         if (face) {
             PaintFlatFace(painter, rect(), *face, isDown());
             if (hasFocus()) {

@@ -46,9 +46,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
             case Qt::Key_Return:
-            case Qt::Key_Enter: owner_->KeyEnter(); break;
-            case Qt::Key_Escape: owner_->KeyEscape(); break;
-            default: QWidget::keyPressEvent(event);
+            case Qt::Key_Enter:
+                owner_->KeyEnter();
+                break;
+            case Qt::Key_Escape:
+                owner_->KeyEscape();
+                break;
+            default:
+                QWidget::keyPressEvent(event);
         }
     }
 
@@ -427,7 +432,10 @@ Picture Form::Snapshot() const { return PictureFromImage(cimpl_->canvas->grab().
 
 // ---------------------------------------------------------------------------------------------
 Menu::Menu(Form& form, Menu* parent, std::string name, std::string caption)
-    : form_(form), parent_(parent), name_(std::move(name)), caption_(std::move(caption)),
+    : form_(form),
+      parent_(parent),
+      name_(std::move(name)),
+      caption_(std::move(caption)),
       impl_(std::make_unique<Impl>()) {
     QString text = ToQString(caption_);
     if (!parent_) {

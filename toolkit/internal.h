@@ -57,8 +57,8 @@ struct ControlImpl {
 // The painting and mouse dispatch of a container's client area.
 struct Container::Impl {
     Container* self = nullptr;
-    Form* form = nullptr;       // the owning form
-    Form* asForm = nullptr;     // set when the container is a form
+    Form* form = nullptr;         // the owning form
+    Form* asForm = nullptr;       // set when the container is a form
     PictureBox* asBox = nullptr;  // set when the container is a picture box
     QPointer<Canvas> canvas;
 

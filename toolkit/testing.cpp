@@ -19,9 +19,12 @@ namespace {
 
 Qt::MouseButton QtButton(int16_t button) {
     switch (button) {
-        case kRightButton: return Qt::RightButton;
-        case kMiddleButton: return Qt::MiddleButton;
-        default: return Qt::LeftButton;
+        case kRightButton:
+            return Qt::RightButton;
+        case kMiddleButton:
+            return Qt::MiddleButton;
+        default:
+            return Qt::LeftButton;
     }
 }
 
@@ -54,7 +57,8 @@ void Send(Form& form, QWidget* target, QEvent::Type type, Qt::MouseButton button
 
 void MousePress(Form& form, int16_t button, float x, float y) {
     auto* impl = form.formImpl();
-    QWidget* target = impl->driverButtons && impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
+    QWidget* target =
+        impl->driverButtons && impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
     impl->driverTarget = target;
     impl->driverButtons |= button;
     Send(form, target, QEvent::MouseButtonPress, QtButton(button), impl->driverButtons, x, y);

@@ -26,9 +26,7 @@ namespace tk {
 
 // Colours are 0x00BBGGRR; a value with the top bit set names system colour n (low byte).
 using Color = uint32_t;
-constexpr Color Rgb(int r, int g, int b) {
-    return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16);
-}
+constexpr Color Rgb(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
 constexpr Color SystemColor(int n) { return 0x80000000u + uint32_t(n); }
 constexpr Color kGrayTextColor = SystemColor(17);
 constexpr Color kButtonFaceColor = SystemColor(15);
@@ -49,9 +47,9 @@ class Picture {
 public:
     Picture();
     bool IsEmpty() const;
-    int WidthPx() const;   // 0 when empty
+    int WidthPx() const;  // 0 when empty
     int HeightPx() const;
-    float Width() const;   // twips
+    float Width() const;  // twips
     float Height() const;
     uint32_t PixelArgb(int x, int y) const;  // 0xAARRGGBB; 0 outside or when empty
     bool SavePng(const std::string& path) const;
@@ -161,10 +159,10 @@ public:
     Color ForeColor() const { return foreColor_; }
     void SetForeColor(Color color);
     Color BackColor() const { return backColor_; }
-    void SetBackColor(Color color);   // also makes the back opaque
+    void SetBackColor(Color color);  // also makes the back opaque
     void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
-    void SetBorder(bool single);      // single-line border
+    void SetBorder(bool single);  // single-line border
     void SetAlignment(Alignment alignment);
     // The caption wraps at word boundaries within the label's width, except in a label sized to
     // its text without word wrap, which is as wide as its one line.
@@ -317,7 +315,7 @@ public:
     // Draws the text with its top-left corner at (CurrentX, CurrentY) in ForeColor and the box's font,
     // then moves CurrentX to 0 and CurrentY to the next line.
     void Print(const std::string& text);
-    void Cls();  // erases what was printed; CurrentX = CurrentY = 0
+    void Cls();                // erases what was printed; CurrentX = CurrentY = 0
     Picture Snapshot() const;  // the box as painted
     bool IsWindowed() const override { return true; }
 
@@ -427,8 +425,8 @@ public:
     void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
     // Flat ends, in ForeColor and DrawWidth; the pen is centred on the line.
     void Line(float x1, float y1, float x2, float y2);
-    void Cls();       // erases the drawing; the background picture stays
-    void Refresh();   // paints at once whatever waits to be painted
+    void Cls();      // erases the drawing; the background picture stays
+    void Refresh();  // paints at once whatever waits to be painted
 
     Menu& AddMenu(const std::string& name, const std::string& caption);
     const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
@@ -439,14 +437,14 @@ public:
     void Show();
     void ShowModal();  // returns when the form is unloaded or hidden
     void Hide();
-    void Unload();     // runs QueryUnload's handler; unless cancelled, hides and marks unloaded
+    void Unload();  // runs QueryUnload's handler; unless cancelled, hides and marks unloaded
     bool IsLoaded() const { return loaded_; }
     bool IsShown() const;
     bool IsModalShown() const { return modal_; }
 
     std::function<void()> Load;
     std::function<void(int16_t& cancel)> QueryUnload;  // the Unload event; cancel non-zero keeps it
-    std::function<void()> Click;                        // background click
+    std::function<void()> Click;                       // background click
 
     Picture Snapshot() const;  // the client area as painted, menu bar excluded
 
