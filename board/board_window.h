@@ -87,6 +87,10 @@ public:
     // Piece picture procedures.
     void SetPieceVisible(PieceOrientation& rec, Flag vis);
     void MovePiece(PieceOrientation& rec, float x, float y);
+    // Where MovePiece puts a piece's reference corner for the point (x, y): the point plus the grab
+    // offset, each rounded halves to even from the exact sum.
+    int32_t LandingLeft(float x) const;
+    int32_t LandingTop(float y) const;
     void PlaceImages(PieceOrientation& rec);
     void TurnPiece(PieceOrientation& rec, PieceOrientation& src);
     void LoadPiecePictures(PieceOrientation& rec);

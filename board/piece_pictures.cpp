@@ -23,9 +23,12 @@ void BoardWindow::PlaceImages(PieceOrientation& rec) {
 
 // The sums are formed in double, so that GrabDX + X is not rounded to single precision before it is
 // rounded to whole twips (halves to even).
+int32_t BoardWindow::LandingLeft(float x) const { return tk::ToInt32(double(GrabDX) + double(x)); }
+int32_t BoardWindow::LandingTop(float y) const { return tk::ToInt32(double(GrabDY) + double(y)); }
+
 void BoardWindow::MovePiece(PieceOrientation& rec, float x, float y) {
-    rec.Left = tk::ToInt32(double(GrabDX) + double(x));
-    rec.Top = tk::ToInt32(double(GrabDY) + double(y));
+    rec.Left = LandingLeft(x);
+    rec.Top = LandingTop(y);
     PlaceImages(rec);
 }
 

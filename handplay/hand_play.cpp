@@ -206,10 +206,7 @@ void HandPlay::Release(int16_t piece, int16_t button, float x, float y) {
         PieceOrientation& rec = board_.Pedra[p][o];
         PieceOrientation& twin = board_.PedraDrag[p][o];
         FitGrid(x, y);
-        // Where MovePiece puts the piece for the landing point.
-        const int32_t left = tk::ToInt32(double(board_.GrabDX) + double(GridX));
-        const int32_t top = tk::ToInt32(double(board_.GrabDY) + double(GridY));
-        if (WithinReach(rec, left, top)) {
+        if (WithinReach(rec, board_.LandingLeft(GridX), board_.LandingTop(GridY))) {
             board_.MovePiece(rec, GridX, GridY);
             board_.MovePiece(twin, GridX, GridY);
         } else {
