@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/handler_errors.h"
 #include "tests/support/scripted_boxes.h"
 #include "tests/support/solid_pictures.h"
 #include "toolkit/internal.h"
@@ -191,6 +192,7 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
 TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     std::vector<tolvane::test_support::Message> messages;
     tk::App::ScopedServices scoped(tolvane::test_support::MessagesTo(messages));
+    tolvane::test_support::ExpectHandlerErrors expected;
     tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
     int downs = 0;
     a.MouseDown = [&](int16_t, int16_t, float, float) {
@@ -201,6 +203,7 @@ TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(downs, 2);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].prompt.find("Overflow"), std::string::npos);
+    EXPECT_EQ(expected.errors(), std::vector<std::string>{"Overflow"});
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ App::Services& Current() {
 
 }  // namespace
 
+std::function<void(const std::string&)>& HandlerErrorObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
 void QuitWhenNoWindowIsLeft() {
     if (!qApp || !qApp->property(kRunningProperty).toBool()) return;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -43,6 +48,7 @@ void Guarded(const std::function<void()>& handler) {
     } catch (...) {
         error = "unknown error";
     }
+    if (const auto& observer = HandlerErrorObserver()) observer(error);
     if (!Current().messageBox && QGuiApplication::platformName() == QLatin1String("offscreen")) {
         std::fprintf(stderr, "Tolvane: error in an event handler: %s\n", error.c_str());
         return;

@@ -155,6 +155,8 @@ void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from
 // Runs an event handler; an error it raises is reported in a message box (on the offscreen
 // platform of the tests, on stderr) and the program goes on.
 void Guarded(const std::function<void()>& handler);
+// Hears every error that Guarded catches, before it is reported (tests fail on it); empty for none.
+std::function<void(const std::string&)>& HandlerErrorObserver();
 // Inside App::Run: quits the event loop once no window is left on screen.
 void QuitWhenNoWindowIsLeft();
 }  // namespace tk

@@ -220,4 +220,8 @@ void OnPaint(Form& form, std::function<void()> observer) {
     form.formImpl()->paintObserver = std::move(observer);
 }
 
+void OnHandlerError(std::function<void(const std::string& error)> observer) {
+    HandlerErrorObserver() = std::move(observer);
+}
+
 }  // namespace tk::testing

@@ -66,4 +66,8 @@ void ProcessEvents();
 // frame just painted shows them.
 void OnPaint(Form& form, std::function<void()> observer);
 
+// Runs observer with the text of every error that an event handler raises, which the toolkit catches,
+// reports as a run-time error and goes past, until replaced; an empty observer ends it.
+void OnHandlerError(std::function<void(const std::string& error)> observer);
+
 }  // namespace tk::testing
