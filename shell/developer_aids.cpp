@@ -117,7 +117,10 @@ void DeveloperAids::Command4_Click() {
 
 void DeveloperAids::Picture1_Click() { board_.ui.Picture1->Cls(); }
 
-std::string DeveloperAids::ArranjoPath() { return tk::App::Path() + "/Arranjo.txt"; }
+std::string DeveloperAids::ArranjoPath() {
+    const std::string folder = tk::App::Path();
+    return folder.empty() ? std::string() : folder + "/Arranjo.txt";
+}
 
 void DeveloperAids::mnuArranjo_Click() {
     std::string text;
@@ -128,7 +131,12 @@ void DeveloperAids::mnuArranjo_Click() {
         text += "Pedra(" + piece + ",1).Top:  " + tk::NumberText(int64_t(rec.Top)) + "\r\n";
         text += "\r\n";
     }
-    ReplaceFile(ArranjoPath(), text);  // a file that cannot be written is left as it was
+    const std::string path = ArranjoPath();
+    if (path.empty()) {
+        tk::App::MsgBox(kArranjoNoFolder);
+        return;
+    }
+    ReplaceFile(path, text);  // a file that cannot be written is left as it was
 }
 
 void DeveloperAids::ShowExample(int picture) {

@@ -36,8 +36,11 @@ public:
     void mnuShowImgFromList2_Click();
     void Image1000_Click();
 
-    // "Arranjo.txt" in the program's folder.
+    // "Arranjo.txt" in the program's folder; empty when the system cannot tell that folder (its name is
+    // not valid UTF-8), and the file is then not written at all, with a message that says why.
     static std::string ArranjoPath();
+    static constexpr const char* kArranjoNoFolder =
+        "Arranjo.txt was not written: the program's folder cannot be found.";
 
 private:
     void ShowExample(int picture);

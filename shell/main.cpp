@@ -1,9 +1,11 @@
 #include <memory>
 
 #include "shell/main_window.h"
+#include "shell/replace_file.h"
 #include "toolkit/toolkit.h"
 
 int main(int argc, char** argv) {
+    tolvane::IgnoreFileSizeSignal();
     std::unique_ptr<tolvane::MainWindow> window;
     const int code = tk::App::Run(argc, argv, [&window] {
         window = std::make_unique<tolvane::MainWindow>();

@@ -12,4 +12,9 @@ namespace tolvane {
 // False, with the file as it was, when it cannot be done.
 bool ReplaceFile(const std::string& path, const std::string& text);
 
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which would end the program and leave
+// the new file half written beside the old one. Called once at the program's start, this ignores the
+// signal, so that such a write fails like any other and ReplaceFile keeps the old file.
+void IgnoreFileSizeSignal();
+
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 // The developer aids: out of the user's reach, working when called.
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/replace_file.h"
 #include "tests/shell_fixture.h"
 
 // Every fsync of this process, while a test watches: what the descriptor referred to, and the text of
@@ -311,6 +313,38 @@ TEST_F(AidsTest, ArranjoThatCannotBeWrittenChangesNothing) {
         EXPECT_EQ(ReadFile(programFolder + "/Arranjo.txt"), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder), {}), 1);
     }
+}
+
+// A folder whose name is not valid UTF-8 cannot be told: the file is not written at the top of the file
+// system instead, and the message says why.
+TEST_F(AidsTest, ArranjoWithoutAProgramFolderIsRefusedWithAMessage) {
+    const bool rootHadOne = std::filesystem::exists("/Arranjo.txt");
+    programFolder = "";
+    EXPECT_EQ(DeveloperAids::ArranjoPath(), "");
+    ui.mnuArranjo->Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].prompt, DeveloperAids::kArranjoNoFolder);
+    if (!rootHadOne) {
+        EXPECT_FALSE(std::filesystem::exists("/Arranjo.txt"));
+    }
+}
+
+// Past a file-size limit the write fails like any other, instead of the signal ending the program
+// with a scratch file left behind.
+TEST_F(AidsTest, ArranjoPastTheFileSizeLimitKeepsTheOldFile) {
+    const std::string path = folder.path() + "/Arranjo.txt";
+    std::ofstream(path) << "old";
+    IgnoreFileSizeSignal();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 100;  // the file's text is some 500 bytes
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ui.mnuArranjo->Click();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(AidsTest, ExamplePicturesInImage13) {
