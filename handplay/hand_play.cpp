@@ -1,6 +1,5 @@
 #include "handplay/hand_play.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "toolkit/numbers.h"
@@ -120,17 +119,14 @@ void HandPlay::FitGrid(float x, float y) {
 }
 
 bool HandPlay::WithinReach(const PieceOrientation& rec, int32_t left, int32_t top) const {
-    const double width = board_.ui.form->ScaleWidth(), height = board_.ui.form->ScaleHeight();
-    const double cell = kCellSize;
+    const float cell = kCellSize;
     double inside = 0;
     for (int k = 0; k <= 4; ++k) {
-        const double x = double(left) + cell * (k == 0 ? 0 : rec.CellDX[k]);
-        const double y = double(top) + cell * (k == 0 ? 0 : rec.CellDY[k]);
-        const double w = std::clamp(x + cell, 0.0, width) - std::clamp(x, 0.0, width);
-        const double h = std::clamp(y + cell, 0.0, height) - std::clamp(y, 0.0, height);
-        inside += w * h;
+        const float x = float(left) + cell * float(k == 0 ? 0 : rec.CellDX[k]);
+        const float y = float(top) + cell * float(k == 0 ? 0 : rec.CellDY[k]);
+        inside += board_.ui.form->UncoveredArea({x, y, cell, cell});
     }
-    return 2 * inside >= 5 * cell * cell;
+    return 2 * inside >= 5.0 * cell * cell;
 }
 
 void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, float x, float y) {

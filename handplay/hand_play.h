@@ -34,7 +34,7 @@ public:
     // of other buttons are ignored (no Clear, no turn, no mark), and a move drags only when the press
     // was a left one. So a piece is never marked twice and never turned or moved while marked.
     // Drops: a left release lands the piece where FitGrid says, unless less than half of its area
-    // would then lie inside the window's client area; such a piece goes back where its drag began
+    // would then lie where the user can reach it (WithinReach); such a piece goes back where its drag began
     // (and is marked there again if it fits, as after any release), so that none is lost from sight.
     // Arranging the pieces (a change of board) ends the press being served: the moves and the
     // release that follow it move, turn and mark nothing.
@@ -58,8 +58,9 @@ public:
     int16_t HeldPiece() const { return heldPiece_; }
 
 private:
-    // Whether at least half of the piece's area lies inside the window's client area with its
-    // reference square at (left, top), in twips.
+    // Whether at least half of the piece's area lies where the user can reach it, with its reference
+    // square at (left, top), in twips: inside the client area and under no windowed control that shows
+    // there (the status bar while a search panel is open, the search panel itself).
     bool WithinReach(const PieceOrientation& rec, int32_t left, int32_t top) const;
     void Release(int16_t piece, int16_t button, float x, float y);
     void FinishStalePress();

@@ -183,33 +183,48 @@ TEST(HandPlayDrag, DropOutsideTheZoneLandsAtTheReleasedPointUnmarked) {
     }
 }
 
-// A drop that would leave less than half of the piece's area inside the client area (11880 x 8280)
-// puts it back where the drag began; any other drop outside the zone stays where it is released.
-TEST(HandPlayDrag, DropMostlyOutsideTheWindowGoesBackWhereTheDragBegan) {
+// A drop that would leave less than half of the piece's area where the user can reach it puts it back
+// where the drag began; any other drop outside the zone stays where it is released. Reachable is the
+// client area (11880 x 8280) less the windowed controls shown over it: the search panel "Find Next
+// Solution" (120 to 2655 across, 6240 to 7695 down) and, while a search panel is open, the status bar
+// (its bottom 255 twips, from 8025 down).
+TEST(HandPlayDrag, DropMostlyOutOfReachGoesBackWhereTheDragBegan) {
     struct Case {
         const char* what;
+        bool barShown;
         int piece;          // I lying (one row of five) or L standing (four down, foot right)
         int32_t left, top;  // where its reference corner is released
         bool stays;
     };
     const Case cases[] = {
-        {"I, half over the right edge", 3, 10680, 4000, true},
-        {"I, a twip more over the right edge", 3, 10681, 4000, false},
-        {"I, half over the left edge", 3, -1200, 4000, true},
-        {"I, a twip more over the left edge", 3, -1201, 4000, false},
-        {"I, half a row above the top", 3, 1000, -240, true},
-        {"I, a twip higher", 3, 1000, -241, false},
-        {"I, half a row below the bottom", 3, 1000, 8040, true},
-        {"I, a twip lower", 3, 1000, 8041, false},
-        {"I, over the top-left corner, 0.8 x 0.75 inside", 3, -480, -120, true},
-        {"I, over the top-left corner, 0.6 x 0.75 inside", 3, -960, -120, false},
-        {"I, far beyond the window", 3, 30000, 20000, false},
-        {"L, the foot over the right edge", 4, 11400, 4000, true},
-        {"L, the long arm over the left edge: one square in five", 4, -480, 4000, false},
+        {"I, half over the right edge", false, 3, 10680, 4000, true},
+        {"I, a twip more over the right edge", false, 3, 10681, 4000, false},
+        {"I, half over the left edge", false, 3, -1200, 4000, true},
+        {"I, a twip more over the left edge", false, 3, -1201, 4000, false},
+        {"I, half a row above the top", false, 3, 1000, -240, true},
+        {"I, a twip higher", false, 3, 1000, -241, false},
+        {"I, half a row below the bottom", false, 3, 1000, 8040, true},
+        {"I, a twip lower", false, 3, 1000, 8041, false},
+        {"I, over the top-left corner, 0.8 x 0.75 inside", false, 3, -480, -120, true},
+        {"I, over the top-left corner, 0.6 x 0.75 inside", false, 3, -960, -120, false},
+        {"I, far beyond the window", false, 3, 30000, 20000, false},
+        {"L, the foot over the right edge", false, 4, 11400, 4000, true},
+        {"L, the long arm over the left edge: one square in five", false, 4, -480, 4000, false},
+        {"I, half a row below the bottom, wholly under the shown bar", true, 3, 1000, 8040, false},
+        {"I, half under the shown bar", true, 3, 1000, 7785, true},
+        {"I, a twip more under the shown bar", true, 3, 1000, 7786, false},
+        {"I, wholly under the search panel", false, 3, 120, 6600, false},
+        {"I, half under the search panel", false, 3, 1455, 6600, true},
+        {"I, a twip more under the search panel", false, 3, 1454, 6600, false},
+        {"I, half under the panel, the rest under the shown bar", true, 3, 1455, 7800, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window w;
+        if (c.barShown) {
+            ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
+        }
+        ASSERT_EQ(w.board.ui.StatusBar1->Visible(), c.barShown);
         const int32_t left0 = w.Rec(c.piece).Left, top0 = w.Rec(c.piece).Top;
         w.Drag(c.piece, c.left - left0, c.top - top0);
         EXPECT_EQ(w.Rec(c.piece).Left, c.stays ? c.left : left0);

@@ -271,6 +271,43 @@ void Form::SetCaption(const std::string& caption) {
     fimpl_->window->setWindowTitle(ToQString(caption));
 }
 
+double Form::UncoveredArea(Rect rect) const {
+    struct Box {
+        double left, top, right, bottom;
+    };
+    const Box area{std::max(0.0, double(rect.Left)), std::max(0.0, double(rect.Top)),
+                   std::min(double(clientWidth_), double(rect.Left) + rect.Width),
+                   std::min(double(clientHeight_), double(rect.Top) + rect.Height)};
+    if (area.right <= area.left || area.bottom <= area.top) return 0;
+    // The shown windowed controls over the area cut it along their edges into cells, each either
+    // covered or not.
+    std::vector<Box> covers;
+    std::vector<double> xs{area.left, area.right}, ys{area.top, area.bottom};
+    for (const Control* control : Controls()) {
+        if (!control->IsWindowed() || !control->Visible()) continue;
+        const Box c{std::max(area.left, double(control->Left())), std::max(area.top, double(control->Top())),
+                    std::min(area.right, double(control->Left()) + control->Width()),
+                    std::min(area.bottom, double(control->Top()) + control->Height())};
+        if (c.right <= c.left || c.bottom <= c.top) continue;
+        covers.push_back(c);
+        xs.insert(xs.end(), {c.left, c.right});
+        ys.insert(ys.end(), {c.top, c.bottom});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    double uncovered = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            const double x = (xs[i] + xs[i + 1]) / 2, y = (ys[j] + ys[j + 1]) / 2;
+            const bool covered = std::any_of(covers.begin(), covers.end(), [&](const Box& c) {
+                return c.left <= x && x < c.right && c.top <= y && y < c.bottom;
+            });
+            if (!covered) uncovered += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+        }
+    }
+    return uncovered;
+}
+
 void Form::SetClientSize(float width, float height) {
     clientWidth_ = width;
     clientHeight_ = height;

@@ -412,6 +412,9 @@ public:
     void SetClientSize(float width, float height);
     float ScaleWidth() const { return clientWidth_; }
     float ScaleHeight() const { return clientHeight_; }
+    // The area, in square twips, of the part of rect (in the client area's twips) that the user sees and
+    // can press on: inside the client area and under none of the form's windowed controls that show.
+    double UncoveredArea(Rect rect) const;
     void SetBorderStyle(BorderStyle style, bool minButton, bool maxButton);
     void SetStartPosition(StartPosition position, float left = 0, float top = 0);
     void SetBackColor(Color color);
