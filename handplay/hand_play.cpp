@@ -215,6 +215,10 @@ void HandPlay::Release(int16_t piece, int16_t button, float x, float y) {
         board_.SetPieceVisible(board_.Pedra[p][o], kTrue);
         board_.SetPieceVisible(board_.PedraDrag[p][o], kFalse);
     }
+    // A search may have started while the button was held (from the keyboard): its pieces go, and a
+    // run of it ends, before the piece is marked, so that the hand's entries stay beneath the search's.
+    // After a press's own Clear nothing is left to take back, and this changes nothing.
+    clear_();
     board_.ui.Picture1->SetForeColor(MarkColor(p));
     board_.PutOnBoard(board_.Pedra[p][board_.PedraOri[p]], p);
 }

@@ -13,7 +13,7 @@ class HandPlay {
 public:
     // Wires the mouse events of every piece strip, the Click of piece 1's twin, the press and move
     // of every twin (see TwinReached) and the board's PiecesArranged. clear is the search's Clear, which
-    // every press on a piece runs first.
+    // every press on a piece runs first and every release runs before it marks the piece.
     HandPlay(BoardWindow& board, std::function<void()> clear);
     // Unwires them again, so that a window that outlives this object never calls into it.
     ~HandPlay();
@@ -38,6 +38,8 @@ public:
     // (and is marked there again if it fits, as after any release), so that none is lost from sight.
     // Arranging the pieces (a change of board) ends the press being served: the moves and the
     // release that follow it move, turn and mark nothing.
+    // Search: every press runs Clear first, and so does every release before it marks the piece, since
+    // a search may have started from the keyboard while the button was held.
     // Lost releases: a press that arrives while an earlier press still counts as held, or a move that
     // goes to another piece or comes without the held button, first finishes the earlier press as a
     // release where it stands: a lifted piece lands where its twin is.

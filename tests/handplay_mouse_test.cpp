@@ -2,6 +2,7 @@
 // turning, chords, and the Clear that every press runs.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,44 @@ struct Window {
     // Drags piece p so that its reference corner lands on board square (col, row).
     void DropAt(int p, int col, int row) {
         Drag(p, kL + 480 * col - Rec(p).Left, kT + 480 * row - Rec(p).Top);
+    }
+
+    // Drags piece p onto the board so that it covers exactly these squares.
+    void DropOn(int p, std::set<std::pair<int, int>> squares) {
+        const PieceOrientation& rec = Rec(p);
+        for (auto [c, r] : squares) {
+            std::set<std::pair<int, int>> covered{{c, r}};
+            for (int k = 1; k <= 4; ++k) covered.insert({c + rec.CellDX[k], r + rec.CellDY[k]});
+            if (covered == squares) return DropAt(p, c, r);
+        }
+        ADD_FAILURE() << "piece " << p << " cannot cover those squares as it lies";
+    }
+    // The leftmost of five free squares in a row of the board, or (-1, -1).
+    std::pair<int, int> FreeRowOfFive() {
+        for (int r = 0; r <= puzzle().MaxRow; ++r)
+            for (int c = 0; c + 4 <= puzzle().MaxCol; ++c) {
+                bool free = true;
+                for (int k = 0; k < 5; ++k) free = free && puzzle().Board[c + k][r] == 0;
+                if (free) return {c, r};
+            }
+        return {-1, -1};
+    }
+    // Gives the button the keyboard's focus as a user would, with Tab; false when it never gets it.
+    bool Focus(tk::CommandButton& button) {
+        for (int tries = 0; tries < 40 && tt::FocusedControl(form()) != &button; ++tries)
+            tt::PressTab(form());
+        return tt::FocusedControl(form()) == &button;
+    }
+    // Hand entries are the fixed configuration: the search's entries all lie above them.
+    void ExpectNoHandEntryAboveTheSearch() {
+        const PlacementTable& tab = puzzle().TabAuto;
+        bool searchSeen = false;
+        for (int i = 1; i <= tab.Last; ++i) {
+            if (tab.Auto[i] != kFalse)
+                searchSeen = true;
+            else
+                EXPECT_FALSE(searchSeen) << "hand entry " << i << " above an entry of the search";
+        }
     }
 
     int OnesInBoard() {
@@ -482,6 +521,76 @@ TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
     EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
     EXPECT_EQ(w.OnesInBoard(), 5);
     w.ExpectAtRest(1);
+}
+
+// A search started from the keyboard while a piece is held: Enter on the focused search button. The X
+// walls in the bottom-right corner, which the search reaches last, so no solution exists and every call
+// runs to the trial cap, leaving the search's pieces on the board. The release, after the call or inside the
+// run's yield, lands the I on squares that the search left free: it ends the search's work with Clear before
+// it marks the piece, so that no hand entry lies above an entry of the search and Clear and Stop leave
+// nothing of it behind.
+TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
+    struct Case {
+        const char* what;
+        tk::CommandButton* Form2::*button;
+        bool run;  // an all-solutions run, which yields between its calls
+    };
+    const Case cases[] = {
+        {"Show Result Only", &Form2::Command6, false},
+        {"Show Found Solutions", &Form2::Command7, true},
+        {"Show Final Number Only", &Form2::Command8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        Form2& ui = w.board.ui;
+        w.DropOn(2, {{8, 3}, {7, 4}, {8, 4}, {9, 4}, {8, 5}});
+        ASSERT_TRUE(w.Marked(2));
+        ASSERT_TRUE(tt::ChooseMenu(c.run ? *ui.mnuFindAllSolutions : *ui.mnuFindNextSolution));
+        ASSERT_TRUE(w.Focus(*(ui.*c.button)));
+
+        w.Press(3, kLeft);  // the I, lying, lifted from its tray
+        ASSERT_EQ(tt::FocusedControl(w.form()), ui.*c.button);
+        int searchEntriesAtRelease = 0;
+        auto release = [&] {
+            const PlacementTable& tab = w.puzzle().TabAuto;
+            for (int i = 1; i <= tab.Last; ++i) searchEntriesAtRelease += tab.Auto[i] != kFalse;
+            const auto [col, row] = w.FreeRowOfFive();
+            ASSERT_GE(col, 0) << "no five free squares in a row";
+            const float x = w.GripX(3) + float(kL + kCellSize * col - w.Rec(3).Left);
+            const float y = w.GripY(3) + float(kT + kCellSize * row - w.Rec(3).Top);
+            tt::MouseMove(w.form(), kLeft, x, y);
+            tt::MouseRelease(w.form(), kLeft, x, y);
+            EXPECT_TRUE(w.Marked(3));
+            w.ExpectNoHandEntryAboveTheSearch();
+            // Whatever the release did, the run must not go on for its 10,000 calls.
+            if (w.panels.RunActive()) tt::ClickButton(*ui.Command9[0]);
+        };
+        tk::Timer& timer = w.form().AddTimer("ReleaseDuringRun");
+        timer.Tick = [&] {
+            if (!w.panels.RunActive()) return;
+            timer.SetEnabled(false);
+            release();
+        };
+        timer.SetInterval(1);
+        timer.SetEnabled(c.run);
+        tt::PressEnter(w.form());
+        timer.SetEnabled(false);
+        if (!c.run) release();
+        EXPECT_GT(searchEntriesAtRelease, 0) << "the search left no piece to meet";
+        EXPECT_FALSE(w.panels.RunActive());
+
+        // The X and the I alone, by hand; Clear leaves them so.
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+        EXPECT_EQ(w.OnesInBoard(), 10);
+        for (int p = 1; p <= kPieces; ++p) EXPECT_TRUE(ui.ImAutoS[p]->GetPicture().IsEmpty()) << p;
+        tt::ChooseMenu(*ui.mnuFindAllSolutions);
+        tt::ClickButton(*ui.Command5);  // "Clear"
+        EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+        EXPECT_EQ(w.OnesInBoard(), 10);
+        EXPECT_EQ(w.hand.HeldButton(), 0);
+        w.ExpectAtRest(3);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

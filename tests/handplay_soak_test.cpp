@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
 
     // Every square covered once by a hand-marked piece or a search entry holds 1, every other 0; hand
     // entries lie below search entries and match the marked pieces; every piece rests where its record
-    // says, its twin hidden at the same place.
+    // says, its twin hidden at the same place, but for a piece that a left press holds lifted.
     void CheckInvariants(const std::string& when) {
         SCOPED_TRACE(when);
         const Puzzle& pz = board_.puzzle;
@@ -87,7 +88,9 @@ protected:
                 coverSquare(col, row);
                 for (int k = 1; k <= 4; ++k) coverSquare(col + rec.CellDX[k], row + rec.CellDY[k]);
             }
-            test_support::ExpectAtRest(board_, p);
+            if (p != hand_.HeldPiece() || hand_.HeldButton() != tk::kLeftButton) {
+                test_support::ExpectAtRest(board_, p);
+            }
         }
         EXPECT_EQ(handEntries, marked);
         mostMarked_ = std::max(mostMarked_, marked);
@@ -110,6 +113,48 @@ protected:
             tt::MouseClick(form, tk::kLeftButton, float(Rec(q).Left + 240), float(Rec(q).Top + 240));
         return hand_.HeldButton() == 0;
     }
+
+    // Gives the button the keyboard's focus with Tab, as a user would.
+    bool Focus(tk::CommandButton& button) {
+        tk::Form& form = board_.form();
+        for (int tries = 0; tries < 40 && tt::FocusedControl(form) != &button; ++tries) tt::PressTab(form);
+        return tt::FocusedControl(form) == &button;
+    }
+
+    // A search started with Enter on its focused button while a mouse button is held: "Show Result
+    // Only" (one call), or "Show Found Solutions", whose run meets the next event in its first yield.
+    // That event runs inside the yield, and the run is stopped afterwards if it still goes on.
+    void SearchWhileHeld(const std::function<void()>& nextEvent) {
+        Form2& ui = board_.ui;
+        tk::Form& form = board_.form();
+        if (Chance(50)) {
+            tt::ChooseMenu(*ui.mnuFindNextSolution);
+            if (Focus(*ui.Command6)) tt::PressEnter(form);
+            return;
+        }
+        tt::ChooseMenu(*ui.mnuFindAllSolutions);
+        if (!Focus(*ui.Command7)) return;
+        tk::Timer& timer = YieldTimer();
+        timer.Tick = [&] {
+            if (!panels_.RunActive()) return;
+            timer.SetEnabled(false);
+            nextEvent();
+            if (panels_.RunActive()) tt::ClickButton(*ui.Command9[0]);  // "Stop"
+        };
+        timer.SetEnabled(true);
+        tt::PressEnter(form);
+        timer.SetEnabled(false);
+        tt::ClickButton(*ui.Command10[0]);  // "Close"
+    }
+
+    tk::Timer& YieldTimer() {
+        if (!yieldTimer_) {
+            yieldTimer_ = &board_.form().AddTimer("SoakYield");
+            yieldTimer_->SetInterval(1);
+        }
+        return *yieldTimer_;
+    }
+    tk::Timer* yieldTimer_ = nullptr;
 
     // A search button or Clear, as the user would click it with no mouse button held. The Find All panel
     // is closed again, so that random clicks never start a run of all solutions.
@@ -150,7 +195,18 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
     float x = 600, y = 800;
     int presses = 0, searchSteps = 0;
     bool searchDue = false;
-    int served = 0, marks = 0, lostReleases = 0;
+    int served = 0, marks = 0, lostReleases = 0, searchesWhileHeld = 0;
+    // A release of one held button.
+    auto releaseOne = [&] {
+        if (held == 0) return;
+        int16_t button;
+        do button = kButtons[Uniform(0, 2)];
+        while (!(held & button));
+        const int lastBefore = board_.puzzle.TabAuto.Last;
+        tt::MouseRelease(form, button, x, y);
+        held = int16_t(held & ~button);
+        marks += board_.puzzle.TabAuto.Last > lastBefore;
+    };
     for (int event = 0; event < kEvents; ++event) {
         const int roll = Uniform(1, 100);
         if (event % 3000 == 2999) searchDue = true;
@@ -211,21 +267,19 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
             x = nx;
             y = ny;
             tt::MouseMove(form, held, x, y);
+        } else if (held != 0 && roll <= 81) {
+            SearchWhileHeld(releaseOne);
+            ++searchesWhileHeld;
         } else if (held != 0) {
-            // A release of one held button.
-            int16_t button;
-            do button = kButtons[Uniform(0, 2)];
-            while (!(held & button));
-            const int lastBefore = board_.puzzle.TabAuto.Last;
-            tt::MouseRelease(form, button, x, y);
-            held = int16_t(held & ~button);
-            marks += board_.puzzle.TabAuto.Last > lastBefore;
+            releaseOne();
             if (held == 0 && event % 50 == 0) {
                 ASSERT_TRUE(PutDownLostPiece());
-                CheckInvariants("at event " + std::to_string(event));
+                CheckInvariants("at rest at event " + std::to_string(event));
                 if (HasFatalFailure()) return;
             }
         }
+        CheckInvariants("after event " + std::to_string(event));
+        if (HasFailure()) return;
     }
     for (int16_t button : kButtons) {
         if (held & button) tt::MouseRelease(form, button, 3000, y);
@@ -240,7 +294,8 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
     EXPECT_GT(served, kEvents / 50);
     EXPECT_GT(marks, 50);
     EXPECT_GE(mostMarked_, 4);
-    EXPECT_GT(lostReleases, 50);  // and lost releases were met
+    EXPECT_GT(lostReleases, 50);       // and lost releases were met
+    EXPECT_GT(searchesWhileHeld, 50);  // and searches started while a button was held
 }
 
 }  // namespace
