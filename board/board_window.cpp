@@ -38,10 +38,7 @@ void BoardWindow::FormLoad() {
     ArrangePieces();
 }
 
-void BoardWindow::SelectBoard(const BoardRow& board) {
-    puzzle.MaxCol = board.MaxCol();
-    puzzle.MaxRow = board.MaxRow();
-}
+void BoardWindow::SelectBoard(const BoardRow& board) { SelectBoardSize(puzzle, board.size); }
 
 void BoardWindow::LayOutBoard(const BoardRow& board) {
     const float w = BoardWidth(board);

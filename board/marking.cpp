@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/board_window.h"
+#include "core/hand_marking.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane {
@@ -15,12 +16,16 @@ void MarkSquare(tk::PictureBox& view, int c, int r) {
     view.Print(kSquareMark);
 }
 
+// Prints every square's mark in the view's fore colour.
+void MarkSquares(tk::PictureBox& view, const PieceSquares& squares) {
+    for (const Square& s : squares) MarkSquare(view, s.column, s.row);
+}
+
 }  // namespace
 
-// Marks the piece only if rec lies exactly on a grid position, inside the board and on five free
-// squares; every square is tested before any is written.
+// Marks the piece only if rec lies exactly on a grid position and the core takes it there: inside the
+// board and on five free squares.
 void BoardWindow::PutOnBoard(PieceOrientation& rec, int16_t piece) {
-    Puzzle& pz = puzzle;
     const float qx = float((double(rec.Left) - double(BoardLeft())) / kCellSize);
     const float qy = float((double(rec.Top) - double(BoardTop())) / kCellSize);
     // Far outside any board (beyond the 16-bit range of a column): not on the board.
@@ -28,55 +33,29 @@ void BoardWindow::PutOnBoard(PieceOrientation& rec, int16_t piece) {
     const int16_t col = tk::FloorInt16(qx);
     const int16_t row = tk::FloorInt16(qy);
     if (float(col) != qx || float(row) != qy) return;
-    if (col < 0 || col > pz.MaxCol || row < 0 || row > pz.MaxRow) return;
-    if (pz.Board[col][row] == 1) return;
-    for (int i = 1; i <= 4; ++i) {
-        const int c = col + rec.CellDX[i], r = row + rec.CellDY[i];
-        if (c < 0 || c > pz.MaxCol || r < 0 || r > pz.MaxRow) return;
-        if (pz.Board[c][r] == 1) return;
-    }
-    tk::PictureBox& view = *ui.Picture1;
-    pz.Board[col][row] = 1;
-    MarkSquare(view, col, row);
-    for (int i = 1; i <= 4; ++i) {
-        const int c = col + rec.CellDX[i], r = row + rec.CellDY[i];
-        pz.Board[c][r] = 1;
-        MarkSquare(view, c, r);
-    }
+    const PieceSquares squares = SquaresAround(col, row, rec.CellDX, rec.CellDY);
+    if (!PlaceByHand(puzzle, piece, squares)) return;
+    MarkSquares(*ui.Picture1, squares);
     Pedra[piece][1].OffBoard = kFalse;
-    pz.PieceState[piece].Free = kFalse;
-    pz.TabAuto.Last = int16_t(pz.TabAuto.Last + 1);
-    pz.TabAuto.Auto[pz.TabAuto.Last] = kFalse;
 }
 
 // Clears the squares that rec covers; rec must be where the piece was marked. Should a square of rec
 // fall outside the storage of Board (rec moved or turned while marked), nothing changes: the piece
 // stays marked, so that Board keeps five squares per entry counted in TabAuto.Last.
 void BoardWindow::TakeOffBoard(PieceOrientation& rec, int16_t piece) {
-    Puzzle& pz = puzzle;
     if (Pedra[piece][1].OffBoard != kFalse) return;
     const double qx = tk::RoundHalfEven((double(rec.Left) - double(BoardLeft())) / kCellSize);
     const double qy = tk::RoundHalfEven((double(rec.Top) - double(BoardTop())) / kCellSize);
     if (!InBoardStorage(qx, qy)) return;  // also NaN
-    const int16_t col = tk::ToInt16(qx);
-    const int16_t row = tk::ToInt16(qy);
-    for (int i = 1; i <= 4; ++i)
-        if (!InBoardStorage(col + rec.CellDX[i], row + rec.CellDY[i])) return;
+    const PieceSquares squares = SquaresAround(tk::ToInt16(qx), tk::ToInt16(qy), rec.CellDX, rec.CellDY);
+    if (!TakeOffByHand(puzzle, piece, squares)) return;
 
     tk::PictureBox& view = *ui.Picture1;
-    pz.Board[col][row] = 0;
     const tk::Color saved = view.ForeColor();
     view.SetForeColor(view.BackColor());
-    MarkSquare(view, col, row);
-    for (int i = 1; i <= 4; ++i) {
-        const int c = col + rec.CellDX[i], r = row + rec.CellDY[i];
-        pz.Board[c][r] = 0;
-        MarkSquare(view, c, r);
-    }
+    MarkSquares(view, squares);
     view.SetForeColor(saved);
     Pedra[piece][1].OffBoard = kTrue;
-    pz.PieceState[piece].Free = kTrue;
-    pz.TabAuto.Last = int16_t(pz.TabAuto.Last - 1);
 }
 
 }  // namespace tolvane

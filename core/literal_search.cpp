@@ -119,7 +119,7 @@ CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap, const SearchObserve
 
 }  // namespace tolvane::literal
 
-namespace tolvane::testing {
+namespace tolvane::search_state {
 
 namespace {
 
@@ -182,30 +182,11 @@ std::string StackText(const Puzzle& puzzle) {
 }
 
 bool MarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
-    const SearchOrientation& shape = puzzle.PieceShape[piece][orientation];
-    int xs[5] = {column};
-    int ys[5] = {row};
-    for (int i = 1; i <= 4; ++i) {
-        xs[i] = column + shape.CellDX[i];
-        ys[i] = row + shape.CellDY[i];
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (xs[i] < 0 || xs[i] > puzzle.MaxCol || ys[i] < 0 || ys[i] > puzzle.MaxRow) return false;
-        if (puzzle.Board[xs[i]][ys[i]] == 1) return false;
-    }
-    for (int i = 0; i < 5; ++i) puzzle.Board[xs[i]][ys[i]] = 1;
-    puzzle.PieceState[piece].Free = kFalse;
-    puzzle.TabAuto.Last = static_cast<int16_t>(puzzle.TabAuto.Last + 1);
-    puzzle.TabAuto.Auto[puzzle.TabAuto.Last] = kFalse;
-    return true;
+    return PlaceByHand(puzzle, piece, SquaresOf(puzzle.PieceShape[piece][orientation], column, row));
 }
 
-void UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
-    const SearchOrientation& shape = puzzle.PieceShape[piece][orientation];
-    puzzle.Board[column][row] = 0;
-    for (int i = 1; i <= 4; ++i) puzzle.Board[column + shape.CellDX[i]][row + shape.CellDY[i]] = 0;
-    puzzle.PieceState[piece].Free = kTrue;
-    puzzle.TabAuto.Last = static_cast<int16_t>(puzzle.TabAuto.Last - 1);
+bool UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row) {
+    return TakeOffByHand(puzzle, piece, SquaresOf(puzzle.PieceShape[piece][orientation], column, row));
 }
 
 void ClearSearch(Puzzle& puzzle, const SearchObserver* observer) {
@@ -215,4 +196,4 @@ void ClearSearch(Puzzle& puzzle, const SearchObserver* observer) {
     literal::ClearAutoEntries(puzzle);
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::search_state

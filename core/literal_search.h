@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/hand_marking.h"
 #include "core/puzzle.h"
 
 namespace tolvane::literal {
@@ -25,7 +26,7 @@ CallEnd Call(Puzzle& puzzle, int32_t& seg, int32_t trialCap = kTrialCap,
 
 }  // namespace tolvane::literal
 
-namespace tolvane::testing {
+namespace tolvane::search_state {
 
 // The state of a search that the tables hold: what the engine and the literal steps must agree on.
 // Board cells outside the current board are included: neither may touch them.
@@ -39,12 +40,11 @@ struct Entry {
 };
 std::vector<Entry> Stack(const Puzzle& puzzle);
 
-// Hand marking as the window does it: the five squares inside the board and free, then marked, the
-// piece no longer free and a hand entry pushed. Returns false (nothing changed) when refused.
+// The core's marking by hand with the squares that the search's orientation covers with its anchor
+// on (column, row): true when it was done.
 bool MarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row);
-// Takes a hand-marked piece off again (its squares cleared, free again, one entry fewer).
-void UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row);
+bool UnmarkByHand(Puzzle& puzzle, int16_t piece, int16_t orientation, int16_t column, int16_t row);
 // The Clear operation on the tables: take-backs until NoMore, then ClearAutoEntries.
 void ClearSearch(Puzzle& puzzle, const SearchObserver* observer = nullptr);
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::search_state

@@ -113,6 +113,11 @@ void InitPieceShapes(Puzzle& puzzle) {
     }
 }
 
+void SelectBoardSize(Puzzle& puzzle, BoardSize board) {
+    puzzle.MaxCol = Dimensions(board).MaxCol();
+    puzzle.MaxRow = Dimensions(board).MaxRow();
+}
+
 Puzzle MakePuzzle(int16_t maxCol, int16_t maxRow) {
     Puzzle puzzle{};
     puzzle.MaxCol = maxCol;

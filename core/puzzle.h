@@ -62,6 +62,10 @@ struct Puzzle {
 // entries beyond a piece's NOrient stay zero.
 void InitPieceShapes(Puzzle& puzzle);
 
+// Makes the board the current one: its MaxCol and MaxRow. Nothing else changes; the squares beyond it
+// keep whatever they hold.
+void SelectBoardSize(Puzzle& puzzle, BoardSize board);
+
 // A fresh, all-zero puzzle with a board selected (by default the 6 x 10) and the search tables
 // filled: what the engine's tests and the benchmark start from.
 Puzzle MakePuzzle(int16_t maxCol = Dimensions(k6x10).MaxCol(), int16_t maxRow = Dimensions(k6x10).MaxRow());

@@ -16,10 +16,10 @@
 namespace tolvane {
 namespace {
 
-using testing::ClearSearch;
-using testing::MarkByHand;
-using testing::SameSearchState;
-using testing::UnmarkByHand;
+using search_state::ClearSearch;
+using search_state::MarkByHand;
+using search_state::SameSearchState;
+using search_state::UnmarkByHand;
 
 struct HandPiece {
     int16_t piece, orientation, column, row;
@@ -43,11 +43,12 @@ public:
         return marked;
     }
 
-    void UnmarkAt(size_t index) {
+    bool UnmarkAt(size_t index) {
         const HandPiece h = hand_[index];
-        UnmarkByHand(engineSide_, h.piece, h.orientation, h.column, h.row);
-        UnmarkByHand(literalSide_, h.piece, h.orientation, h.column, h.row);
-        hand_.erase(hand_.begin() + static_cast<long>(index));
+        const bool unmarked = UnmarkByHand(engineSide_, h.piece, h.orientation, h.column, h.row);
+        EXPECT_EQ(UnmarkByHand(literalSide_, h.piece, h.orientation, h.column, h.row), unmarked);
+        if (unmarked) hand_.erase(hand_.begin() + static_cast<long>(index));
+        return unmarked;
     }
 
     void Clear() {
@@ -153,7 +154,7 @@ TEST(EngineAgainstLiteralSteps, RandomFixedConfigurationsAndCaps) {
             if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
                 pair.Clear();
                 if (!pair.hand().empty() && rng() % 2 == 0) {
-                    pair.UnmarkAt(rng() % pair.hand().size());
+                    EXPECT_TRUE(pair.UnmarkAt(rng() % pair.hand().size()));
                 } else {
                     MarkRandomPieces(rng, pair, 1);
                 }
@@ -166,11 +167,12 @@ TEST(EngineAgainstLiteralSteps, RandomFixedConfigurationsAndCaps) {
     EXPECT_GT(capped, 300);
 }
 
-// Hand marking inside the yields of an all-solutions loop, with no Clear before it, can leave a hand
-// entry above entries of the search, or take a hand entry from under them. The engine must still go
-// exactly as the steps go.
+// Hand marking inside the yields of an all-solutions loop, with no Clear before it, would leave a hand
+// entry above entries of the search, or take a hand entry from under them: the core refuses both while
+// the search holds entries, and the engine goes on exactly as the steps go.
 TEST(EngineAgainstLiteralSteps, HandMarkingWithoutClearMidSearch) {
     std::mt19937 rng(77);
+    int refused = 0;
     for (int round = 0; round < 60; ++round) {
         const BoardDimensions& board = kBoardDimensions[static_cast<size_t>(round) % kBoardDimensions.size()];
         Pair pair(board.MaxCol(), board.MaxRow(), round % 2 == 0);
@@ -182,11 +184,21 @@ TEST(EngineAgainstLiteralSteps, HandMarkingWithoutClearMidSearch) {
             const int32_t cap = kCaps[std::uniform_int_distribution<size_t>(0, kCaps.size() - 1)(rng)];
             ASSERT_TRUE(pair.Call(cap, false, end, seg, why))
                 << "round " << round << " call " << call << ": " << why;
-            if (call % 4 == 1 && !pair.hand().empty()) pair.UnmarkAt(0);
+            const PlacementTable& tab = pair.puzzle().TabAuto;
+            const bool searchOnBoard = tab.Last > 0 && tab.Auto[tab.Last] != kFalse;
+            const size_t handBefore = pair.hand().size();
+            if (call % 4 == 1 && !pair.hand().empty()) {
+                EXPECT_EQ(pair.UnmarkAt(0), !searchOnBoard);
+            }
             if (call % 4 == 2) MarkRandomPieces(rng, pair, 1);
+            if (searchOnBoard) {
+                EXPECT_EQ(pair.hand().size(), handBefore) << "hand marking mid-search was not refused";
+                ++refused;
+            }
             if (call % 4 == 3) pair.Clear();
         }
     }
+    EXPECT_GT(refused, 100);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 namespace tolvane {
 namespace {
 
-using testing::ClearSearch;
-using testing::MarkByHand;
-using testing::SameSearchState;
-using testing::StackText;
+using search_state::ClearSearch;
+using search_state::MarkByHand;
+using search_state::SameSearchState;
+using search_state::StackText;
 
 struct FirstSolutionCase {
     BoardSize board;
@@ -170,7 +170,7 @@ TEST(SearchCall, WalledInFirstSquareEndsAfterOneTrialUntilClear) {
     // and piece 1 is the first that covers the square.
     ClearSearch(puzzle);
     EXPECT_EQ(puzzle.TabAuto.JaTest[3], 0);
-    testing::UnmarkByHand(puzzle, 4, 1, 0, 1);
+    ASSERT_TRUE(search_state::UnmarkByHand(puzzle, 4, 1, 0, 1));
     ASSERT_TRUE(MarkByHand(puzzle, 4, 1, 0, 2));
     EXPECT_EQ(engine.Call(puzzle, seg, 1), CallEnd::TrialCap);
     EXPECT_EQ(seg, 2);
@@ -183,7 +183,7 @@ TEST(SearchCall, WalledInFirstSquareEndsAfterOneTrialUntilClear) {
     int32_t oracleSeg = 0;
     literal::Call(oracle, oracleSeg);
     ClearSearch(oracle);
-    testing::UnmarkByHand(oracle, 4, 1, 0, 1);
+    ASSERT_TRUE(search_state::UnmarkByHand(oracle, 4, 1, 0, 1));
     ASSERT_TRUE(MarkByHand(oracle, 4, 1, 0, 2));
     literal::Call(oracle, oracleSeg, 1);
     std::string difference;

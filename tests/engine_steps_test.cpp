@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/hand_marking.h"
 #include "core/literal_search.h"
 #include "core/puzzle.h"
 
 namespace tolvane {
 namespace {
 
-using testing::MarkByHand;
-using testing::SameSearchState;
+using search_state::MarkByHand;
+using search_state::SameSearchState;
 
 void Fill(Puzzle& puzzle, int x, int y) { puzzle.Board[x][y] = 1; }
 
@@ -192,10 +193,61 @@ TEST(ClearAutoEntries, ResetsEverySearchEntryAlsoAboveLastAndEveryJaTest) {
     int32_t freshSeg = 0;
     EXPECT_EQ(engine.Call(puzzle, seg), literal::Call(fresh, freshSeg));
     EXPECT_EQ(seg, freshSeg);
-    EXPECT_EQ(testing::StackText(puzzle), testing::StackText(fresh));
+    EXPECT_EQ(search_state::StackText(puzzle), search_state::StackText(fresh));
 }
 
 // Tables no program operation produces must still keep every step within its storage.
+// Marking by hand and taking off again, on the 6 x 10 board with the U marked by hand on (0, 0) to (1, 2)
+// in its first orientation: every refusal leaves the puzzle exactly as it was.
+TEST(HandMarking, RefusalsChangeNothing) {
+    struct Case {
+        const char* what;
+        bool place;  // PlaceByHand, else TakeOffByHand
+        int16_t piece, orientation, column, row;
+        bool searchOnTop;  // one call of the search first, which leaves its pieces on the board
+        bool done;
+    };
+    const Case cases[] = {
+        {"the L on free squares", true, 4, 1, 3, 0, false, true},
+        {"the L with a square beyond the last column", true, 4, 3, 7, 0, false, false},
+        {"the L with a square below the last row", true, 4, 1, 3, 3, false, false},
+        {"the L over a square of the U", true, 4, 1, 1, 0, false, false},
+        {"the U, already marked, elsewhere", true, 1, 1, 5, 0, false, false},
+        {"the L on free squares with the search's pieces on top", true, 4, 1, 7, 0, true, false},
+        {"piece 13", true, 13, 1, 3, 0, false, false},
+        {"the U taken off", false, 1, 1, 0, 0, false, true},
+        {"the U taken off squares it does not cover", false, 1, 1, 3, 0, false, false},
+        {"the L, never marked, taken off", false, 4, 1, 0, 0, false, false},
+        {"the U taken off from under the search's pieces", false, 1, 1, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Puzzle puzzle = MakePuzzle();
+        ASSERT_TRUE(MarkByHand(puzzle, 1, 1, 0, 0));
+        if (c.searchOnTop) {
+            SearchEngine engine;
+            int32_t seg = 0;
+            engine.Call(puzzle, seg, 50);
+            ASSERT_GT(puzzle.TabAuto.Last, 1);
+        }
+        const Puzzle before = puzzle;
+        const int16_t piece = c.piece <= kPieces ? c.piece : 1;
+        const PieceSquares squares = SquaresOf(puzzle.PieceShape[piece][c.orientation], c.column, c.row);
+        const bool done =
+            c.place ? PlaceByHand(puzzle, c.piece, squares) : TakeOffByHand(puzzle, c.piece, squares);
+        EXPECT_EQ(done, c.done);
+        if (done) {
+            EXPECT_EQ(puzzle.TabAuto.Last, before.TabAuto.Last + (c.place ? 1 : -1));
+            EXPECT_EQ(puzzle.PieceState[c.piece].Free, c.place ? kFalse : kTrue);
+            for (const Square& q : squares) EXPECT_EQ(puzzle.Board[q.column][q.row], c.place ? 1 : 0);
+        } else {
+            std::string difference;
+            EXPECT_TRUE(SameSearchState(puzzle, before, &difference)) << difference;
+            EXPECT_EQ(puzzle.PieceState[piece].Free, before.PieceState[piece].Free);
+        }
+    }
+}
+
 TEST(Steps, StayWithinTheTablesWhateverTheyHold) {
     Puzzle puzzle = MakePuzzle();
     puzzle.MaxCol = 40;
