@@ -13,7 +13,10 @@
 
 namespace assets {
 
-constexpr int kCellPx = 32;  // one board square
+// One board square: 480 twips on the window, which make 32 pixels.
+constexpr int16_t kCellSize = 480;
+constexpr int kCellPx = kCellSize / tk::kTwipsPerPixel;
+static_assert(kCellPx * tk::kTwipsPerPixel == kCellSize && kCellPx == 32);
 
 // Which board: the core's four, 0 = 6 x 10, 1 = 5 x 12, 2 = 4 x 15, 3 = 3 x 20.
 using tolvane::BoardSize;

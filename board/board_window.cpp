@@ -8,13 +8,6 @@ const BoardRow kBoard5x12{"&5 X 12", k5x12, 3060, &Form2::Image15, &Form2::Image
 const BoardRow kBoard4x15{"&4 X 15", k4x15, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
 const BoardRow kBoard3x20{"&3 X 20", k3x20, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
 
-namespace {
-
-float BoardWidth(const BoardRow& board) { return float(kCellSize * Dimensions(board.size).columns); }
-float BoardHeight(const BoardRow& board) { return float(kCellSize * Dimensions(board.size).rows); }
-
-}  // namespace
-
 BoardWindow::BoardWindow() {
     form().Load = [this] { FormLoad(); };
 }
@@ -23,6 +16,9 @@ BoardWindow::~BoardWindow() = default;
 
 float BoardWindow::BoardLeft() const { return ui.Label13[1]->Left(); }
 float BoardWindow::BoardTop() const { return ui.Label13[1]->Top(); }
+// 16-bit products: at most 20 squares of 480 twips.
+float BoardWindow::BoardWidth() const { return float(int16_t(kCellSize * (puzzle.MaxCol + 1))); }
+float BoardWindow::BoardHeight() const { return float(int16_t(kCellSize * (puzzle.MaxRow + 1))); }
 
 void BoardWindow::FormLoad() {
     // The 6 x 10 board, laid out.
@@ -41,21 +37,22 @@ void BoardWindow::FormLoad() {
 void BoardWindow::SelectBoard(const BoardRow& board) { SelectBoardSize(puzzle, board.size); }
 
 void BoardWindow::LayOutBoard(const BoardRow& board) {
-    const float w = BoardWidth(board);
-    const float h = BoardHeight(board);
+    const float w = float(kCellSize * Dimensions(board.size).columns);
+    const float h = float(kCellSize * Dimensions(board.size).rows);
     ui.Label13[1]->SetLeft((form().ScaleWidth() - w) / 2.0f);
 
     const float l = BoardLeft();
     const float t = BoardTop();
     auto& f = ui.*board.frame;
     // Each bar stands one pixel off the board's edge; the top and bottom bars run across the corners.
-    f[0]->SetLeft(l - f[0]->Width() - 15.0f);
+    constexpr float pixel = tk::kTwipsPerPixel;
+    f[0]->SetLeft(l - f[0]->Width() - pixel);
     f[1]->SetLeft(f[0]->Left());
     f[2]->SetLeft(f[0]->Left());
-    f[3]->SetLeft(f[0]->Left() + w + f[0]->Width() + 30.0f);
-    f[0]->SetTop(t - f[1]->Height() - 15.0f);
+    f[3]->SetLeft(f[0]->Left() + w + f[0]->Width() + 2 * pixel);
+    f[0]->SetTop(t - f[1]->Height() - pixel);
     f[1]->SetTop(f[0]->Top());
-    f[2]->SetTop(f[0]->Top() + h + f[1]->Height() + 30.0f);
+    f[2]->SetTop(f[0]->Top() + h + f[1]->Height() + 2 * pixel);
     f[3]->SetTop(f[0]->Top());
 }
 
@@ -63,21 +60,22 @@ void BoardWindow::PaintBoard(const BoardRow& board) {
     tk::Form& f = form();
     const float l = BoardLeft();
     const float t = BoardTop();
-    const float w = BoardWidth(board);
+    const float w = float(kCellSize * Dimensions(board.size).columns);
     const int rows = Dimensions(board.size).rows;
 
-    // The band: lines 240 twips thick. The 6 x 10 band covers the board exactly; the others reach half a
-    // line beyond its top and bottom edges, into the gaps at the frame.
-    f.SetDrawWidth(16);
+    // The band: lines half a square (16 pixels) thick. The 6 x 10 band covers the board exactly; the
+    // others reach half a line beyond its top and bottom edges, into the gaps at the frame.
+    constexpr int line = kCellSize / 2;
+    f.SetDrawWidth(line / tk::kTwipsPerPixel);
     f.SetForeColor(board.bandColor);
     if (board.size == k6x10) {
         for (int k = 0; k < 2 * rows; ++k) {
-            const float y = t + float(120 + 240 * k);
+            const float y = t + float(line / 2 + line * k);
             f.Line(l, y, l + w, y);
         }
     } else {
         for (int r = 0; r <= 2 * rows; ++r) {
-            const float y = t + float(240 * r);
+            const float y = t + float(line * r);
             f.Line(l, y, l + w, y);
         }
     }

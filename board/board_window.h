@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "assets/assets.h"
 #include "board/form2.h"
 #include "core/puzzle.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {
+
+using assets::kCellSize;  // one board square, in twips
 
 // One orientation of one piece as displayed. Img refers to the window's image controls: a copy of a
 // record refers to the same controls.
@@ -66,9 +69,11 @@ public:
     int16_t PedraOri[kPieces + 1] = {};
     float GrabDX = 0, GrabDY = 0;
 
-    // The board origin, read from Label13(1).
+    // The board origin, read from Label13(1), and the current board's extent from there.
     float BoardLeft() const;
     float BoardTop() const;
+    float BoardWidth() const;
+    float BoardHeight() const;
 
     // Start-up, installed as the form's Load handler: selects and lays out the 6 x 10 board, builds the
     // display table and shows the pieces, hides the cell markers, paints the board, fills the search

@@ -161,9 +161,10 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
 
     // Board-cell markers, numbered down the columns.
     for (int k = 1; k <= 60; ++k) {
-        const float left = 3480.0f + 480.0f * float((k - 1) / 6);
-        const float top = 2760.0f + 480.0f * float((k - 1) % 6);
-        tk::Label& cell = f.AddLabel("Label13", int16_t(k), {left, top, 480, 480}, CellCaption(k));
+        const float left = 3480.0f + float(assets::kCellSize * ((k - 1) / 6));
+        const float top = 2760.0f + float(assets::kCellSize * ((k - 1) % 6));
+        tk::Label& cell = f.AddLabel("Label13", int16_t(k), {left, top, assets::kCellSize, assets::kCellSize},
+                                     CellCaption(k));
         cell.SetBorder(true);
         if (k == 17) {
             cell.SetBackColor(tk::Rgb(0, 255, 255));
@@ -235,13 +236,13 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
             auto& members = twin ? TwinImages[p] : PieceImages[p];
             for (int k = 0; k < kStripCount[p]; ++k) {
                 tk::Rect rect{kPieceLeft[p], kPieceTop[p], 135, 375};
-                if (p == 1) {
+                if (p == kPieceU) {
                     // The U: a three-cell strip with single cells at its right-hand ends.
                     rect = {k == 0 ? 360.0f : 840.0f, k == 2 ? 1395.0f : 435.0f, twin ? 120.0f : 480.0f,
                             twin ? 360.0f : (k == 0 ? 1440.0f : 480.0f)};
                 }
                 tk::Image& strip = f.AddImage(name, int16_t(k), rect);
-                if (p == 1 && !twin && ImageList1.Count() >= 68)
+                if (p == kPieceU && !twin && ImageList1.Count() >= 68)
                     strip.SetPicture(ImageList1.ListImage(k == 0 ? 1 : 68));
                 members.push_back(&strip);
             }

@@ -36,10 +36,11 @@ void BoardWindow::ArrangePieces() {
         TurnPiece(PedraDrag[p][1], copy);
     }
 
-    copy = Pedra[3][1];
-    TurnPiece(Pedra[3][2], copy);
-    TurnPiece(PedraDrag[3][2], copy);
-    PedraOri[3] = 2;
+    // The I waits lying, the Y in its third orientation; every other piece in its first.
+    copy = Pedra[kPieceI][1];
+    TurnPiece(Pedra[kPieceI][2], copy);
+    TurnPiece(PedraDrag[kPieceI][2], copy);
+    PedraOri[kPieceI] = 2;
 
     GrabDX = 0;
     GrabDY = 0;
@@ -49,15 +50,15 @@ void BoardWindow::ArrangePieces() {
         MovePiece(PedraDrag[p][place.orient], place.left, place.top);
     }
 
-    copy = Pedra[12][1];
-    TurnPiece(Pedra[12][3], copy);
-    TurnPiece(PedraDrag[12][3], copy);
-    PedraOri[12] = 3;
+    copy = Pedra[kPieceY][1];
+    TurnPiece(Pedra[kPieceY][3], copy);
+    TurnPiece(PedraDrag[kPieceY][3], copy);
+    PedraOri[kPieceY] = 3;
 
-    SetPieceVisible(Pedra[1][1], kTrue);
-    SetPieceVisible(Pedra[2][1], kTrue);
-    SetPieceVisible(Pedra[3][2], kTrue);
-    for (int p = 4; p <= kPieces; ++p) SetPieceVisible(Pedra[p][1], kTrue);
+    SetPieceVisible(Pedra[kPieceU][1], kTrue);
+    SetPieceVisible(Pedra[kPieceX][1], kTrue);
+    SetPieceVisible(Pedra[kPieceI][2], kTrue);
+    for (int p = kPieceL; p <= kPieces; ++p) SetPieceVisible(Pedra[p][1], kTrue);
     if (PiecesArranged) PiecesArranged();
 }
 

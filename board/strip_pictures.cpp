@@ -41,7 +41,7 @@ struct Square {
 // The top-left square of strip k (1-based) of a row, in squares from the reference square.
 Square StripOrigin(const DisplayRow& row, int k) {
     if (k == 1) return {0, 0};
-    return {row.ImgDX[k - 2] / kCellSize, row.ImgDY[k - 2] / kCellSize};
+    return {row.ImgDX[k - 2] / assets::kCellSize, row.ImgDY[k - 2] / assets::kCellSize};
 }
 
 bool InStrip(const DisplayRow& row, int k, int x, int y) {

@@ -8,7 +8,6 @@ namespace tolvane {
 namespace {
 
 constexpr uint32_t kAllPieces = 0x1FFEu;  // bits 1..12
-constexpr int kWindow = 24;               // squares after the anchor that an orientation can reach
 
 // Pieces after piece j.
 constexpr uint32_t PiecesAbove(int j) { return kAllPieces & ~((2u << j) - 1u); }
@@ -33,8 +32,8 @@ inline int FirstEmptySquare(uint64_t occ) {
     return std::countr_zero(~occ);
 }
 
-// The first candidate of a candidate mask. Every mask the loop chooses from holds kNone (bit 63), so
-// 63 means none.
+// The first candidate of a candidate mask. Every mask the loop chooses from holds kNone, so
+// FastSearch::kNoCandidate means none.
 inline int FirstCandidate(uint64_t candidates) {
     NeverEmpty(candidates);
     return std::countr_zero(candidates);
@@ -65,8 +64,10 @@ inline uint64_t FastSearch::CandidatesOf(uint32_t pieces) const {
 
 // The candidates inside the board at the anchor square that the occupied squares after it leave open.
 inline uint64_t FastSearch::Geometry::Fitting(int anchor, uint64_t occ) const {
+    static_assert(kGroups == 2, "one table lookup per group");
     const uint64_t w = occ >> anchor;
-    return (inside[anchor] & openNear[w & 0x1FF]) & (open[0][(w >> 9) & 0xFF] & open[1][(w >> 17) & 0xFF]);
+    return (inside[anchor] & openNear[w & kNearMask]) &
+           (open[0][(w >> kNearBits) & kGroupMask] & open[1][(w >> (kNearBits + kGroupBits)) & kGroupMask]);
 }
 
 FastSearch::FastSearch() : canonical_(MakePuzzle()), geo_(), st_() {
@@ -156,12 +157,13 @@ void FastSearch::SetGeometry(int16_t maxCol, int16_t maxRow) {
             g.inside[a] |= uint64_t{1} << k;
         }
         if (!inWindow) continue;
-        for (uint32_t b = 0; b < 512; ++b) {
-            if ((b & rel & 0x1FEu) != 0) g.openNear[b] &= ~(uint64_t{1} << k);
+        // The anchor itself is free whenever it is chosen: only the squares after it block.
+        for (uint32_t b = 0; b <= kNearMask; ++b) {
+            if ((b & rel & kNearMask & ~1u) != 0) g.openNear[b] &= ~(uint64_t{1} << k);
         }
-        for (int group = 0; group < 2; ++group) {
-            const uint32_t bits = (rel >> (9 + 8 * group)) & 0xFFu;
-            for (uint32_t b = 0; b < 256; ++b) {
+        for (int group = 0; group < kGroups; ++group) {
+            const uint32_t bits = (rel >> (kNearBits + kGroupBits * group)) & kGroupMask;
+            for (uint32_t b = 0; b <= kGroupMask; ++b) {
                 if ((b & bits) != 0) g.open[group][b] &= ~(uint64_t{1} << k);
             }
         }
@@ -301,7 +303,7 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, TakenBack t
     int k;
     assert(last >= 0 && last <= kPieces);
 
-    // A trial at depth d takes the first candidate left (63: none), after ja, the depth's last
+    // A trial at depth d takes the first candidate left (kNoCandidate: none), after ja, the depth's last
     // exhausted piece. Every free piece between ja and the chosen one's (all of them when none is
     // chosen) fits in none of its remaining orientations: its TriedOrient goes back to 0, and the
     // last of them becomes JaTest. The two outcomes pass over their pieces in separate code, so
@@ -340,7 +342,7 @@ FastSearch::Stop FastSearch::Loop(int32_t& segRef, int32_t trialCap, TakenBack t
         }
         d = last + 1;
         anchor = FirstEmptySquare(occ);
-        k = 63;
+        k = kNoCandidate;
         passOverAll(freeP & piecesAbove_[s.jaTest[d]]);
         goto takeBack;
     }
@@ -363,7 +365,7 @@ fresh:  // 3.
         const uint64_t fits = g.Fitting(anchor, occ);
         const int ja = s.jaTest[d];
         k = FirstCandidate(fits & avail & abovePiece_[ja]);
-        if (k == 63) {  // 5.
+        if (k == kNoCandidate) {  // 5.
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
         }
@@ -383,7 +385,7 @@ resumed:  // 4.
     {
         const int ja = s.jaTest[d];
         k = FirstCandidate(s.fitsAt[d] & avail & abovePiece_[ja]);
-        if (k == 63) {  // 5.
+        if (k == kNoCandidate) {  // 5.
             passOverAll(freeP & piecesAbove_[ja]);
             goto takeBack;
         }

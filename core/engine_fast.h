@@ -34,9 +34,23 @@ public:
 
 private:
     static constexpr int kCandidates = kOrientations;
-    // Bit 63 of a candidate mask: no candidate. Held by every mask the choice ANDs together, so the
-    // first candidate is 63 exactly when none is left.
-    static constexpr uint64_t kNone = uint64_t{1} << 63;
+    // Bit kNoCandidate (63) of a candidate mask: no candidate. Held by every mask the choice ANDs
+    // together, so the first candidate is kNoCandidate exactly when none is left.
+    static constexpr int kNoCandidate = 63;
+    static constexpr uint64_t kNone = uint64_t{1} << kNoCandidate;
+    static_assert(kCandidates <= kNoCandidate);
+
+    // The squares after the anchor that an orientation can reach, and how Fitting reads whether they
+    // are occupied: the anchor and the next kNearBits - 1 squares by one table, then each of kGroups
+    // groups of kGroupBits squares by one table of its own.
+    static constexpr int kWindow = 24;
+    static constexpr int kNearBits = 9;
+    static constexpr int kGroupBits = 8;
+    static constexpr int kGroups = 2;
+    static constexpr uint32_t kNearMask = (1u << kNearBits) - 1;
+    static constexpr uint32_t kGroupMask = (1u << kGroupBits) - 1;
+    static_assert(kNearBits + kGroups * kGroupBits == 1 + kWindow, "the tables cover the window exactly");
+    static_assert(kWindow < 32, "an orientation's squares fit a 32-bit mask from its anchor");
 
     // What depends only on the board size.
     struct Geometry {
@@ -52,8 +66,8 @@ private:
         uint64_t inside[64];
         // The candidates that the occupied squares after the anchor leave open: by the anchor and
         // the next 8 squares, then by each of the following two groups of 8.
-        uint64_t openNear[512];
-        uint64_t open[2][256];
+        uint64_t openNear[1u << kNearBits];
+        uint64_t open[kGroups][1u << kGroupBits];
         int16_t colOf[64];
         int16_t rowOf[64];
 
@@ -104,14 +118,14 @@ private:
     // Constant over the program: the candidates in search order.
     int16_t pieceOf_[kCandidates];
     int16_t orientOf_[kCandidates];
-    int16_t firstCand_[kPieces + 2];     // first candidate of piece p; [13] = 63
+    int16_t firstCand_[kPieces + 2];     // first candidate of piece p; [13] = kCandidates
     uint64_t pieceBits_[kPieces + 1];    // candidates of piece p
     uint64_t afterBits_[kCandidates];    // candidates of the same piece after candidate k
     uint64_t abovePiece_[kPieces + 1];   // candidates of the pieces after piece j, and kNone
     uint64_t keepOthers_[kCandidates];   // all candidates but those of candidate k's piece
     uint32_t keepFree_[kCandidates];     // all piece bits but that of candidate k's piece
     uint32_t piecesAbove_[kPieces + 1];  // bit p for the pieces after piece j
-    uint32_t piecesBefore_[64];          // bit p for the pieces before candidate k's; all for 63
+    uint32_t piecesBefore_[64];          // bit p for the pieces before candidate k's; all for no candidate
     uint64_t spread_[2][64];             // the candidates of pieces 1..6, 7..12 by a mask of them
     Puzzle canonical_;                   // the shape table the derived data is built from
 

@@ -12,6 +12,23 @@ namespace tolvane {
 constexpr int kPieces = 12;
 constexpr int kMaxOrient = 8;
 
+// The pieces by their letters, with their numbers: the number is the piece everywhere in the program.
+enum PieceName : int16_t {
+    kPieceU = 1,
+    kPieceX,
+    kPieceI,
+    kPieceL,
+    kPieceN,
+    kPieceF,
+    kPieceW,
+    kPieceT,
+    kPieceZ,
+    kPieceV,
+    kPieceP,
+    kPieceY
+};
+static_assert(kPieceY == kPieces);
+
 // The four boards, in the order of the Board menu.
 enum BoardSize : int { k6x10 = 0, k5x12 = 1, k4x15 = 2, k3x20 = 3 };
 constexpr int kBoardSizes = 4;

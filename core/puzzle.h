@@ -17,8 +17,6 @@ using Flag = int16_t;
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
 
-constexpr int16_t kCellSize = 480;  // one board square, in twips
-
 // The search's record of one piece.
 struct SearchPiece {
     Flag Free;            // on the board neither by hand nor by the search

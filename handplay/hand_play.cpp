@@ -8,7 +8,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr float kHalfCell = 240.0f;
+constexpr float kHalfCell = kCellSize / 2;
 
 // One axis of the snap: coord is the event's coordinate, d the corner's distance from the board
 // origin. The fraction of a square past the grid line at or before the corner decides the way.
@@ -46,7 +46,7 @@ HandPlay::HandPlay(BoardWindow& board, std::function<void()> clear)
             img->MouseMove = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
         }
     }
-    for (tk::Image* img : board_.ui.TwinImages[1]) {
+    for (tk::Image* img : board_.ui.TwinImages[kPieceU]) {
         if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
     }
     // Every piece back home, its twin hidden and the drag offset zeroed: the press is over.
@@ -72,7 +72,7 @@ HandPlay::~HandPlay() {
             img->MouseMove = nullptr;
         }
     }
-    for (tk::Image* img : board_.ui.TwinImages[1]) {
+    for (tk::Image* img : board_.ui.TwinImages[kPieceU]) {
         if (img) img->Click = nullptr;
     }
     board_.PiecesArranged = nullptr;
@@ -98,17 +98,14 @@ tk::Color HandPlay::MarkColor(int16_t piece) {
 }
 
 void HandPlay::FitGrid(float x, float y) {
-    const tk::Label& origin = *board_.ui.Label13[1];
-    const float left = origin.Left();
-    const float top = origin.Top();
+    const float left = board_.BoardLeft();
+    const float top = board_.BoardTop();
     const float nx = board_.GrabDX + x;
     const float ny = board_.GrabDY + y;
     const float dx = nx - left;
     const float dy = ny - top;
-    const auto width = int16_t(kCellSize * (board_.puzzle.MaxCol + 1));
-    const auto height = int16_t(kCellSize * (board_.puzzle.MaxRow + 1));
-    const bool inside = left - kHalfCell <= nx && nx <= left + float(width) &&  //
-                        top - kHalfCell <= ny && ny <= top + float(height);
+    const bool inside = left - kHalfCell <= nx && nx <= left + board_.BoardWidth() &&  //
+                        top - kHalfCell <= ny && ny <= top + board_.BoardHeight();
     if (!inside) {
         GridX = x;
         GridY = y;
@@ -161,7 +158,7 @@ void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, 
         board_.PieceToFront(twin);
         board_.GrabDX = float(double(rec.Left) - double(x));
         board_.GrabDY = float(double(rec.Top) - double(y));
-    } else if (button == tk::kRightButton && p != 2) {
+    } else if (button == tk::kRightButton && p != kPieceX) {
         board_.TakeOffBoard(board_.Pedra[p][o], p);
         PieceOrientation copy = board_.Pedra[p][o];
         auto n = int16_t(o + 1);
@@ -243,7 +240,7 @@ void HandPlay::TwinReached(int16_t piece) {
 }
 
 void HandPlay::Image101_Click(int16_t index) {
-    const auto& twins = board_.ui.TwinImages[1];
+    const auto& twins = board_.ui.TwinImages[kPieceU];
     if (index < 0 || size_t(index) >= twins.size() || !twins[size_t(index)]) return;
     twins[size_t(index)]->SetVisible(false);
 }
