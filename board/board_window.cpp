@@ -2,11 +2,11 @@
 
 namespace tolvane {
 
-// menu caption, size, BoardLeft, frame, plaque, band colour, mark colour
-const BoardRow kBoard6x10{"&6 X 10", k6x10, 3540, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
-const BoardRow kBoard5x12{"&5 X 12", k5x12, 3060, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
-const BoardRow kBoard4x15{"&4 X 15", k4x15, 2340, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
-const BoardRow kBoard3x20{"&3 X 20", k3x20, 1140, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
+// size, frame, plaque, band colour, mark colour
+const BoardRow kBoard6x10{k6x10, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
+const BoardRow kBoard5x12{k5x12, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
+const BoardRow kBoard4x15{k4x15, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
+const BoardRow kBoard3x20{k3x20, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
 
 BoardWindow::BoardWindow() {
     form().Load = [this] { FormLoad(); };

@@ -36,11 +36,9 @@ struct PieceOrientation {
 
 // One row of the table of the four boards.
 struct BoardRow {
-    const char* menuCaption;
     BoardSize size;
     int16_t MaxCol() const { return Dimensions(size).MaxCol(); }
     int16_t MaxRow() const { return Dimensions(size).MaxRow(); }
-    float boardLeft;
     std::array<tk::Image*, 4> Form2::*frame;
     tk::Image* Form2::*plaque;
     tk::Color bandColor;

@@ -91,12 +91,11 @@ TEST_F(StartupTest, LayOutBoardCentresEveryBoardInItsFrame) {
         {&kBoard3x20, 1140, 885, 4215, 10755},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.board->menuCaption);
+        SCOPED_TRACE(Dimensions(r.board->size).name);
         for (int pass = 0; pass < 2; ++pass) {
             w.SelectBoard(*r.board);
             w.LayOutBoard(*r.board);
             EXPECT_EQ(w.BoardLeft(), r.originLeft);
-            EXPECT_EQ(w.BoardLeft(), r.board->boardLeft);
             EXPECT_EQ(w.BoardTop(), 2760.0f);
             const auto& f = w.ui.*r.board->frame;
             const float lefts[4] = {r.sideLeft, r.sideLeft, r.sideLeft, r.rightLeft};
@@ -149,7 +148,7 @@ TEST_F(StartupTest, SixByTenBandCoversExactlyTheBoard) {
 // and below the board show the band colour, the gaps at the sides do not.
 TEST_F(StartupTest, OtherBandsShowInTheGapsAboveAndBelow) {
     for (const BoardRow* b : {&kBoard5x12, &kBoard4x15, &kBoard3x20}) {
-        SCOPED_TRACE(b->menuCaption);
+        SCOPED_TRACE(Dimensions(b->size).name);
         SwitchTo(*b);
         const Pixels s(w.form().Snapshot());
         const uint32_t band = Argb(b->bandColor);
@@ -203,7 +202,7 @@ TEST_F(StartupTest, EveryBoardHasOneMarkPerInnerGridPoint) {
     const int expected[4] = {45, 44, 42, 38};
     for (int i = 0; i < 4; ++i) {
         const BoardRow& b = *kBoards[i];
-        SCOPED_TRACE(b.menuCaption);
+        SCOPED_TRACE(Dimensions(b.size).name);
         if (i > 0) SwitchTo(b);
         const Pixels s(w.form().Snapshot());
         const uint32_t mark = Argb(b.markColor);
