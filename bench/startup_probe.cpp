@@ -16,7 +16,7 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/main_window.h"
+#include "shell/application.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -76,10 +76,10 @@ int main(int argc, char** argv) {
     }
     FirstPaint probe(std::atof(argv[2]));
     if (std::strcmp(argv[1], "bare") == 0) return Bare(argc, argv, probe);
-    std::unique_ptr<tolvane::MainWindow> window;
+    std::unique_ptr<tolvane::Application> window;
     return tk::App::Run(argc, argv, [&] {
         qApp->installEventFilter(&probe);
-        window = std::make_unique<tolvane::MainWindow>();
+        window = std::make_unique<tolvane::Application>();
         window->Show();
     });
 }

@@ -1,13 +1,13 @@
 // The build of Pedra, PedraDrag and PedraOri from the display table and the window's piece images.
 #include <stdexcept>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "board/display_table.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane {
 
-void BoardWindow::BuildDisplayTable() {
+void BoardAndPieces::BuildDisplayTable() {
     const auto& rows = DisplayRows();
     size_t next = 0;
     for (int p = 1; p <= kPieces; ++p) {

@@ -14,7 +14,7 @@ namespace tolvane {
 
 struct Form2 {
     // Builds the window and all its controls, pictures, image lists and menus in their design state.
-    // Nothing runs: the load handler is the game's (see BoardWindow).
+    // Nothing runs: the load handler is the game's (see BoardAndPieces).
     Form2();
     ~Form2();
     Form2(const Form2&) = delete;

@@ -2,7 +2,7 @@
 // Picture1 keeps one printed mark per occupied square.
 #include <cmath>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "core/hand_marking.h"
 #include "toolkit/numbers.h"
 
@@ -25,7 +25,7 @@ void MarkSquares(tk::PictureBox& view, const PieceSquares& squares) {
 
 // Marks the piece only if rec lies exactly on a grid position and the core takes it there: inside the
 // board and on five free squares.
-void BoardWindow::PutOnBoard(PieceOrientation& rec, int16_t piece) {
+void BoardAndPieces::PutOnBoard(PieceOrientation& rec, int16_t piece) {
     const float qx = float((double(rec.Left) - double(BoardLeft())) / kCellSize);
     const float qy = float((double(rec.Top) - double(BoardTop())) / kCellSize);
     // Far outside any board (beyond the 16-bit range of a column): not on the board.
@@ -42,7 +42,7 @@ void BoardWindow::PutOnBoard(PieceOrientation& rec, int16_t piece) {
 // Clears the squares that rec covers; rec must be where the piece was marked. Should a square of rec
 // fall outside the storage of Board (rec moved or turned while marked), nothing changes: the piece
 // stays marked, so that Board keeps five squares per entry counted in TabAuto.Last.
-void BoardWindow::TakeOffBoard(PieceOrientation& rec, int16_t piece) {
+void BoardAndPieces::TakeOffBoard(PieceOrientation& rec, int16_t piece) {
     if (Pedra[piece][1].OffBoard != kFalse) return;
     const double qx = tk::RoundHalfEven((double(rec.Left) - double(BoardLeft())) / kCellSize);
     const double qy = tk::RoundHalfEven((double(rec.Top) - double(BoardTop())) / kCellSize);

@@ -1,16 +1,16 @@
 // Showing, moving, turning and loading the picture strips of one orientation record.
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane {
 
-void BoardWindow::SetPieceVisible(PieceOrientation& rec, Flag vis) {
+void BoardAndPieces::SetPieceVisible(PieceOrientation& rec, Flag vis) {
     const int n = rec.NImages;
     for (int k = 1; k <= n; ++k) rec.Img[size_t(k)]->SetVisible(vis != kFalse);
 }
 
 // A record beyond the piece's orientations has no strips; it is left alone.
-void BoardWindow::PlaceImages(PieceOrientation& rec) {
+void BoardAndPieces::PlaceImages(PieceOrientation& rec) {
     const int n = rec.NImages;
     if (rec.Img[1] == nullptr) return;
     rec.Img[1]->SetLeft(float(rec.Left));
@@ -23,17 +23,17 @@ void BoardWindow::PlaceImages(PieceOrientation& rec) {
 
 // The sums are formed in double, so that GrabDX + X is not rounded to single precision before it is
 // rounded to whole twips (halves to even).
-int32_t BoardWindow::LandingLeft(float x) const { return tk::ToInt32(double(GrabDX) + double(x)); }
-int32_t BoardWindow::LandingTop(float y) const { return tk::ToInt32(double(GrabDY) + double(y)); }
+int32_t BoardAndPieces::LandingLeft(float x) const { return tk::ToInt32(double(GrabDX) + double(x)); }
+int32_t BoardAndPieces::LandingTop(float y) const { return tk::ToInt32(double(GrabDY) + double(y)); }
 
-void BoardWindow::MovePiece(PieceOrientation& rec, float x, float y) {
+void BoardAndPieces::MovePiece(PieceOrientation& rec, float x, float y) {
     rec.Left = LandingLeft(x);
     rec.Top = LandingTop(y);
     PlaceImages(rec);
 }
 
 // Strip 1 keeps its place: only the strips after it are put next to it.
-void BoardWindow::LoadPiecePictures(PieceOrientation& rec) {
+void BoardAndPieces::LoadPiecePictures(PieceOrientation& rec) {
     const int n = rec.NImages;
     if (rec.Img[1] == nullptr) return;
     rec.Img[1]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[1]));
@@ -45,7 +45,7 @@ void BoardWindow::LoadPiecePictures(PieceOrientation& rec) {
 }
 
 // Turns about the centre of the bounding box: rec's turning point ends where src's lay.
-void BoardWindow::TurnPiece(PieceOrientation& rec, PieceOrientation& src) {
+void BoardAndPieces::TurnPiece(PieceOrientation& rec, PieceOrientation& src) {
     LoadPiecePictures(rec);
     const int32_t left = src.Left + src.PivotX - rec.PivotX;
     const int32_t top = src.Top + src.PivotY - rec.PivotY;
@@ -54,7 +54,7 @@ void BoardWindow::TurnPiece(PieceOrientation& rec, PieceOrientation& src) {
     PlaceImages(rec);
 }
 
-void BoardWindow::PieceToFront(PieceOrientation& rec) {
+void BoardAndPieces::PieceToFront(PieceOrientation& rec) {
     const int n = rec.NImages;
     for (int k = 1; k <= n; ++k) rec.Img[size_t(k)]->ZOrder();
 }

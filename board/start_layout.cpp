@@ -1,6 +1,6 @@
 // The start layout: every piece taken off the board, turned to its start orientation and put with its
 // drag twin at its place in the trays.
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 
 namespace tolvane {
 
@@ -23,7 +23,7 @@ constexpr StartPlace kStartPlaces[kPieces + 1] = {
 
 }  // namespace
 
-void BoardWindow::ArrangePieces() {
+void BoardAndPieces::ArrangePieces() {
     PieceOrientation copy;
     for (int p = 1; p <= kPieces; ++p) {
         const int o = PedraOri[p];

@@ -23,7 +23,7 @@ float SnapAxis(float coord, float d) {
 
 }  // namespace
 
-HandPlay::HandPlay(BoardWindow& board, std::function<void()> clear)
+HandPlay::HandPlay(BoardAndPieces& board, std::function<void()> clear)
     : board_(board), clear_(std::move(clear)) {
     for (int16_t p = 1; p <= kPieces; ++p) {
         for (tk::Image* img : board_.ui.PieceImages[p]) {

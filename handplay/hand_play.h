@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane {
@@ -14,7 +14,7 @@ public:
     // Wires the mouse events of every piece strip, the Click of piece 1's twin, the press and move
     // of every twin (see TwinReached) and the board's PiecesArranged. clear is the search's Clear, which
     // every press on a piece runs first and every release runs before it marks the piece.
-    HandPlay(BoardWindow& board, std::function<void()> clear);
+    HandPlay(BoardAndPieces& board, std::function<void()> clear);
     // Unwires them again, so that a window that outlives this object never calls into it.
     ~HandPlay();
     HandPlay(const HandPlay&) = delete;
@@ -67,7 +67,7 @@ private:
     void Release(int16_t piece, int16_t button, float x, float y);
     void FinishStalePress();
 
-    BoardWindow& board_;
+    BoardAndPieces& board_;
     std::function<void()> clear_;
     int16_t heldButton_ = 0;
     int16_t heldPiece_ = 0;

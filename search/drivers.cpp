@@ -63,12 +63,12 @@ void SearchPanels::PictureCleared(void* context, int16_t piece) {
     takeBacks.takenBack(takeBacks.context, piece);
 }
 
-SearchObserver SearchPictureObserver(BoardWindow& board) {
+SearchObserver SearchPictureObserver(BoardAndPieces& board) {
     SearchObserver observer;
     observer.context = &board;
     observer.takenBack = [](void* context, int16_t piece) {
         if (piece < 1 || piece > kPieces) return;
-        tk::Image* image = static_cast<BoardWindow*>(context)->ui.ImAutoS[piece];
+        tk::Image* image = static_cast<BoardAndPieces*>(context)->ui.ImAutoS[piece];
         if (image == nullptr || image->GetPicture().IsEmpty()) return;
         image->SetPicture(tk::Picture());
     };

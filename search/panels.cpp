@@ -34,7 +34,7 @@ int32_t SearchPanels::Saturate32(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
-SearchPanels::SearchPanels(BoardWindow& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
+SearchPanels::SearchPanels(BoardAndPieces& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
     Form2& ui = board_.ui;
     ui.Command2->Click = [this] { Command2_Click(); };
     ui.Command5->Click = [this] { Command5_Click(); };

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "core/engine.h"
 
 namespace tolvane {
@@ -16,7 +16,7 @@ namespace tolvane {
 class SearchPanels {
 public:
     // Wires the panels' buttons and the two Find menus of board.ui.
-    explicit SearchPanels(BoardWindow& board);
+    explicit SearchPanels(BoardAndPieces& board);
     ~SearchPanels();
     SearchPanels(const SearchPanels&) = delete;
     SearchPanels& operator=(const SearchPanels&) = delete;
@@ -56,7 +56,7 @@ public:
     // yield, before any further search call, leaving the counts at zero.
     bool RunActive() const { return runDepth_ > 0; }
 
-    BoardWindow& board() { return board_; }
+    BoardAndPieces& board() { return board_; }
     SearchEngine& engine() { return engine_; }
     // Hears every take-back of the panels' search calls and of Clear; it empties the search picture of
     // the piece taken back. A test may wrap it to look at the window at that moment.
@@ -111,7 +111,7 @@ private:
     Flag StopFlag = kFalse;
     Flag ResultOnly = kFalse;
 
-    BoardWindow& board_;
+    BoardAndPieces& board_;
     SearchEngine engine_;
     SearchObserver takeBacks_;
     int runDepth_ = 0;
@@ -128,6 +128,6 @@ private:
 
 // The observer of a take-back outside the panels (the developer's one-step take-back): it empties the
 // search picture of the piece taken back, as the panels' take-backs do.
-SearchObserver SearchPictureObserver(BoardWindow& board);
+SearchObserver SearchPictureObserver(BoardAndPieces& board);
 
 }  // namespace tolvane

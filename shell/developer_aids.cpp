@@ -37,7 +37,7 @@ bool PictureNumber(const std::string& answer, int16_t& number) {
 
 }  // namespace
 
-DeveloperAids::DeveloperAids(BoardWindow& board) : board_(board) {
+DeveloperAids::DeveloperAids(BoardAndPieces& board) : board_(board) {
     Form2& ui = board_.ui;
     ui.Command1->Click = [this] { Command1_Click(); };
     ui.Command3->Click = [this] { Command3_Click(); };

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 
 namespace tolvane {
 
@@ -15,7 +15,7 @@ class DeveloperAids {
 public:
     // Wires Command1, Command3, Command4, Picture1, Image13, Image1000 and the menus Arranjo, Example1,
     // Example2 and the two picture viewers of board.ui.
-    explicit DeveloperAids(BoardWindow& board);
+    explicit DeveloperAids(BoardAndPieces& board);
     ~DeveloperAids();
     DeveloperAids(const DeveloperAids&) = delete;
     DeveloperAids& operator=(const DeveloperAids&) = delete;
@@ -46,7 +46,7 @@ private:
     void ShowExample(int picture);
     void ShowFromList(const tk::ImageList& list);
 
-    BoardWindow& board_;
+    BoardAndPieces& board_;
 };
 
 }  // namespace tolvane

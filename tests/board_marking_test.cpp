@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 
 namespace tolvane {
 namespace {
@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(w.puzzle.PieceState[p].Free, marked ? kFalse : kTrue) << "piece " << p;
     }
 
-    BoardWindow w;
+    BoardAndPieces w;
 };
 
 // ----- PutOnBoard on an empty 6 x 10 board -------------------------------------------------------
@@ -82,7 +82,7 @@ const PutCase kPutCases[] = {
 TEST(PutOnBoard, MarksOnlyPiecesExactlyOnTheGridInsideTheBoard) {
     for (const PutCase& c : kPutCases) {
         SCOPED_TRACE(c.name);
-        BoardWindow w;  // a fresh window for every case
+        BoardAndPieces w;  // a fresh window for every case
         w.FormLoad();
         w.PedraOri[c.piece] = int16_t(c.orient);
         PieceOrientation& rec = w.Pedra[c.piece][c.orient];

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "board/display_table.h"
 #include "board/strip_pictures.h"
 #include "tests/support/build_dir.h"
@@ -190,7 +190,7 @@ constexpr LayoutPlace kLayoutPlaces[13] = {
 class Built : public testing::Test {
 protected:
     void SetUp() override { w.BuildDisplayTable(); }
-    BoardWindow w;
+    BoardAndPieces w;
 };
 
 TEST_F(Built, EveryPieceShowsOrientationOneAtItsLayoutPlaceWithItsTwinHiddenThere) {
@@ -432,7 +432,7 @@ constexpr StartPlace kStart[] = {
     {9, 1, 4780, 6405}, {10, 1, 6460, 6405}, {11, 1, 8140, 6615}, {12, 3, 9810, 6900},
 };
 
-void ExpectAtStart(BoardWindow& w) {
+void ExpectAtStart(BoardAndPieces& w) {
     for (const StartPlace& s : kStart) {
         SCOPED_TRACE(testing::Message() << "piece " << s.piece);
         EXPECT_EQ(w.PedraOri[s.piece], s.orient);
@@ -462,7 +462,7 @@ void ExpectAtStart(BoardWindow& w) {
 }
 
 TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
-    BoardWindow w;
+    BoardAndPieces w;
     w.form().Show();
     ExpectAtStart(w);
     EXPECT_EQ(w.puzzle.TabAuto.Last, 0);
@@ -498,7 +498,7 @@ TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
 }
 
 TEST(StartLayout, APieceLeftInAnotherOrientationComesBackInItsStartOrientation) {
-    BoardWindow w;
+    BoardAndPieces w;
     w.FormLoad();
     struct Turned {
         int piece, orient;

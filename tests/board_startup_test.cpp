@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "toolkit/numbers.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -35,7 +35,7 @@ protected:
         w.PaintBoard(board);
     }
 
-    BoardWindow w;
+    BoardAndPieces w;
 };
 
 TEST_F(StartupTest, LoadLeavesTheSixByTenBoardFramedAndTheMarkersHidden) {
@@ -69,7 +69,7 @@ TEST_F(StartupTest, LoadLeavesTheSixByTenBoardFramedAndTheMarkersHidden) {
 }
 
 TEST_F(StartupTest, ShowingTheWindowRunsTheLoadOnce) {
-    BoardWindow fresh;
+    BoardAndPieces fresh;
     EXPECT_TRUE(fresh.ui.Label13[1]->Visible());
     fresh.form().Show();
     EXPECT_TRUE(fresh.form().IsLoaded());
@@ -236,7 +236,7 @@ TEST_F(StartupTest, PaintingTwiceDrawsTheSamePicture) {
 // Pictures are drawn when first shown: the first screen shows the felt and every picture of every
 // image on it, wherever no control lies over it.
 TEST(StartupPicture, TheFirstScreenShowsEveryPictureOfItsShownImages) {
-    BoardWindow w;
+    BoardAndPieces w;
     w.form().Show();
     tk::testing::ProcessEvents();
     const Pixels shot(w.form().Snapshot());

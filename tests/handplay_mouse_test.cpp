@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
 #include "tests/support/piece_checks.h"
@@ -30,7 +30,7 @@ constexpr int32_t kT = 2760;
 struct Window {
     std::vector<test_support::Message> messages;
     tk::App::ScopedServices services{test_support::MessagesTo(messages)};
-    BoardWindow board;
+    BoardAndPieces board;
     SearchPanels panels{board};
     HandPlay hand{board, [this] { panels.Command5_Click(); }};
 

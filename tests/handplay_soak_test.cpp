@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
 #include "tests/support/piece_checks.h"
@@ -28,7 +28,7 @@ class Soak : public ::testing::Test {
 protected:
     std::vector<test_support::Message> messages_;
     tk::App::ScopedServices services_{test_support::MessagesTo(messages_)};
-    BoardWindow board_;
+    BoardAndPieces board_;
     SearchPanels panels_{board_};
     HandPlay hand_{board_, [this] { panels_.Command5_Click(); }};
     std::mt19937 rng_{kSeed};

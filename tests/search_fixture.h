@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "search/panels.h"
 #include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
@@ -99,7 +99,7 @@ protected:
         .end = {},
         .path = {},
     }};
-    BoardWindow board;
+    BoardAndPieces board;
     SearchPanels panels{board};
 
     Form2& ui() { return board.ui; }

@@ -206,7 +206,7 @@ TEST_F(AidsTest, DumpOfThePlacementStack) {
     EXPECT_EQ(ui.List1->List(84), "TabAuto.JaTest(N)=" + std::to_string(t.JaTest[12]));
 }
 
-std::string ExpectedArranjo(const BoardWindow& board) {
+std::string ExpectedArranjo(const BoardAndPieces& board) {
     std::string text;
     for (int i = 1; i <= 12; ++i) {
         text += "Pedra(" + std::to_string(i) + ",1).Left: " + std::to_string(board.Pedra[i][1].Left) + "\r\n";
@@ -412,7 +412,7 @@ TEST_F(AidsTest, UprightIAtItsOwnSizeAndHiddenByAClick) {
     EXPECT_FALSE(ui.Image1000->GetPicture().IsEmpty());
 }
 
-TEST_F(AidsTest, WindowMenuShowsTheSecondWindowOnceAndTheMainWindow) {
+TEST_F(AidsTest, WindowMenuShowsTheSecondWindowOnceAndTheApplication) {
     w.mnuForm2_Click();
     EXPECT_TRUE(w.form().IsShown());
     w.mnuForm3_Click();

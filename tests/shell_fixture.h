@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_window.h"
+#include "shell/application.h"
 #include "tests/support/build_dir.h"
 #include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
@@ -78,7 +78,7 @@ protected:
         .path = [this] { return programFolder; },
     }};
 
-    MainWindow w;
+    Application w;
     Form2& ui = w.ui();
     Puzzle& puzzle = w.board.puzzle;
 

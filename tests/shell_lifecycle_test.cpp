@@ -21,7 +21,7 @@ struct EndCase {
 [[noreturn]] void EndTheProgram(const EndCase& c) {
     std::vector<Message> messages;
     tk::App::ScopedServices scripted{MessagesTo(messages)};
-    MainWindow w;
+    Application w;
     w.Show();
     if (c.secondWindowOpen) w.mnuForm3_Click();
     auto end = [&] {
@@ -87,7 +87,7 @@ TEST_F(LifecycleTest, BackgroundClickChangesNothing) {
 }
 
 // Runs body from inside the About box's modal showing, then makes sure the box closes.
-void WhileAboutBoxShows(MainWindow& w, const std::function<void(AboutBox&)>& body) {
+void WhileAboutBoxShows(Application& w, const std::function<void(AboutBox&)>& body) {
     tk::Timer timer, safety;
     timer.SetInterval(1);
     timer.Tick = [&] {

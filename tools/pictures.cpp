@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 
 namespace {
 
 bool WriteStartupWindow(const std::string& path) {
-    tolvane::BoardWindow w;
+    tolvane::BoardAndPieces w;
     w.form().Show();
     tk::testing::ProcessEvents();
     const bool written = w.form().Snapshot().SavePng(path);

@@ -4,7 +4,7 @@
 
 namespace tolvane::test_support {
 
-void ExpectAtRest(const BoardWindow& board, int p) {
+void ExpectAtRest(const BoardAndPieces& board, int p) {
     const PieceOrientation& rec = board.Pedra[p][board.PedraOri[p]];
     const PieceOrientation& twin = board.PedraDrag[p][board.PedraOri[p]];
     EXPECT_EQ(twin.Left, rec.Left);

@@ -1,6 +1,6 @@
-// The main window with its board and pieces: the layout, the shared puzzle state, the display table of
-// the piece orientations, the piece picture procedures, marking on the board, the start layout and the
-// start-up. The search, hand play and the menus build on it.
+// The board and the pieces of the main window: the window's layout, the shared puzzle state, the
+// display table of the piece orientations, the piece picture procedures, marking on the board, the
+// start layout and the start-up. The search, hand play and the menus build on it.
 #pragma once
 
 #include <array>
@@ -50,12 +50,12 @@ extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
 // small filled square.
 constexpr const char* kSquareMark = "\xC2\xA6";
 
-class BoardWindow {
+class BoardAndPieces {
 public:
-    BoardWindow();  // the layout in its design state; nothing loaded yet
-    ~BoardWindow();
-    BoardWindow(const BoardWindow&) = delete;
-    BoardWindow& operator=(const BoardWindow&) = delete;
+    BoardAndPieces();  // the layout in its design state; nothing loaded yet
+    ~BoardAndPieces();
+    BoardAndPieces(const BoardAndPieces&) = delete;
+    BoardAndPieces& operator=(const BoardAndPieces&) = delete;
 
     Form2 ui;
     tk::Form& form() { return *ui.form; }

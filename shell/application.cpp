@@ -1,8 +1,8 @@
-#include "shell/main_window.h"
+#include "shell/application.h"
 
 namespace tolvane {
 
-MainWindow::MainWindow() {
+Application::Application() {
     Form2& u = board.ui;
     u.mnu6X10->Click = [this] { mnu6X10_Click(); };
     u.mnu5X12->Click = [this] { mnu5X12_Click(); };
@@ -16,7 +16,7 @@ MainWindow::MainWindow() {
     form().QueryUnload = [this](int16_t& cancel) { Form_Unload(cancel); };
 }
 
-MainWindow::~MainWindow() {
+Application::~Application() {
     // The window's controls outlive this object's handlers by a moment: leave none behind.
     Form2& u = board.ui;
     for (tk::Menu* menu :
@@ -26,9 +26,9 @@ MainWindow::~MainWindow() {
     form().QueryUnload = nullptr;
 }
 
-void MainWindow::Show() { form().Show(); }
+void Application::Show() { form().Show(); }
 
-void MainWindow::ChangeBoard(const BoardRow& target) {
+void Application::ChangeBoard(const BoardRow& target) {
     Form2& u = board.ui;
     tk::Image* const plaques[] = {u.Image18, u.Image19, u.Image20, u.Image21};
     tk::Image* const own = u.*target.plaque;
@@ -56,26 +56,26 @@ void MainWindow::ChangeBoard(const BoardRow& target) {
     own->SetVisible(true);
 }
 
-void MainWindow::mnu6X10_Click() { ChangeBoard(kBoard6x10); }
-void MainWindow::mnu5X12_Click() { ChangeBoard(kBoard5x12); }
-void MainWindow::mnu4X15_Click() { ChangeBoard(kBoard4x15); }
-void MainWindow::mnu3X20_Click() { ChangeBoard(kBoard3x20); }
+void Application::mnu6X10_Click() { ChangeBoard(kBoard6x10); }
+void Application::mnu5X12_Click() { ChangeBoard(kBoard5x12); }
+void Application::mnu4X15_Click() { ChangeBoard(kBoard4x15); }
+void Application::mnu3X20_Click() { ChangeBoard(kBoard3x20); }
 
-void MainWindow::Form_Click() {}
+void Application::Form_Click() {}
 
-void MainWindow::Form_Unload(int16_t&) { tk::App::End(); }
+void Application::Form_Unload(int16_t&) { tk::App::End(); }
 
-void MainWindow::mnuExit_Click() { tk::App::End(); }
+void Application::mnuExit_Click() { tk::App::End(); }
 
-void MainWindow::mnuAbout_Click() {
+void Application::mnuAbout_Click() {
     if (!about) about = std::make_unique<AboutBox>(system);
     if (about->form().IsModalShown()) return;  // already open: it holds every other window
     about->form().ShowModal();
 }
 
-void MainWindow::mnuForm2_Click() { form().Show(); }
+void Application::mnuForm2_Click() { form().Show(); }
 
-void MainWindow::mnuForm3_Click() {
+void Application::mnuForm3_Click() {
     if (!form3) form3 = std::make_unique<Form3>();
     form3->Show();
 }

@@ -1,4 +1,4 @@
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 
 namespace tolvane {
 
@@ -8,19 +8,19 @@ const BoardRow kBoard5x12{k5x12, &Form2::Image15, &Form2::Image19, 0x00004040, 0
 const BoardRow kBoard4x15{k4x15, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
 const BoardRow kBoard3x20{k3x20, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
 
-BoardWindow::BoardWindow() {
+BoardAndPieces::BoardAndPieces() {
     form().Load = [this] { FormLoad(); };
 }
 
-BoardWindow::~BoardWindow() = default;
+BoardAndPieces::~BoardAndPieces() = default;
 
-float BoardWindow::BoardLeft() const { return ui.Label13[1]->Left(); }
-float BoardWindow::BoardTop() const { return ui.Label13[1]->Top(); }
+float BoardAndPieces::BoardLeft() const { return ui.Label13[1]->Left(); }
+float BoardAndPieces::BoardTop() const { return ui.Label13[1]->Top(); }
 // 16-bit products: at most 20 squares of 480 twips.
-float BoardWindow::BoardWidth() const { return float(int16_t(kCellSize * (puzzle.MaxCol + 1))); }
-float BoardWindow::BoardHeight() const { return float(int16_t(kCellSize * (puzzle.MaxRow + 1))); }
+float BoardAndPieces::BoardWidth() const { return float(int16_t(kCellSize * (puzzle.MaxCol + 1))); }
+float BoardAndPieces::BoardHeight() const { return float(int16_t(kCellSize * (puzzle.MaxRow + 1))); }
 
-void BoardWindow::FormLoad() {
+void BoardAndPieces::FormLoad() {
     // The 6 x 10 board, laid out.
     SelectBoard(kBoard6x10);
     LayOutBoard(kBoard6x10);
@@ -34,9 +34,9 @@ void BoardWindow::FormLoad() {
     ArrangePieces();
 }
 
-void BoardWindow::SelectBoard(const BoardRow& board) { SelectBoardSize(puzzle, board.size); }
+void BoardAndPieces::SelectBoard(const BoardRow& board) { SelectBoardSize(puzzle, board.size); }
 
-void BoardWindow::LayOutBoard(const BoardRow& board) {
+void BoardAndPieces::LayOutBoard(const BoardRow& board) {
     const float w = float(kCellSize * Dimensions(board.size).columns);
     const float h = float(kCellSize * Dimensions(board.size).rows);
     ui.Label13[1]->SetLeft((form().ScaleWidth() - w) / 2.0f);
@@ -56,7 +56,7 @@ void BoardWindow::LayOutBoard(const BoardRow& board) {
     f[3]->SetTop(f[0]->Top());
 }
 
-void BoardWindow::PaintBoard(const BoardRow& board) {
+void BoardAndPieces::PaintBoard(const BoardRow& board) {
     tk::Form& f = form();
     const float l = BoardLeft();
     const float t = BoardTop();

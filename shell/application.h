@@ -1,11 +1,11 @@
-// The program's main window and everything it owns: the board and pieces, the search panels, hand
-// play, the About box, the developer aids and the second window. It wires the Board, File, Help and
-// Window menus and the window's own events.
+// The application: everything the program's main window holds (the board and pieces, the search
+// panels, hand play, the About box, the developer aids and the second window), wired together, and
+// the window's Board, File, Help and Window menus and life cycle.
 #pragma once
 
 #include <memory>
 
-#include "board/board_window.h"
+#include "board/board_and_pieces.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
 #include "shell/about_box.h"
@@ -15,17 +15,17 @@
 
 namespace tolvane {
 
-class MainWindow {
+class Application {
 public:
-    MainWindow();
-    ~MainWindow();
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // Shows the main window; its load handler runs the start-up first.
     void Show();
 
-    BoardWindow board;
+    BoardAndPieces board;
     SearchPanels panels{board};
     HandPlay hand{board, [this] { panels.Command5_Click(); }};
     SystemServices system;            // what the About box asks of the system
