@@ -14,11 +14,11 @@ BoardAndPieces::BoardAndPieces() {
 
 BoardAndPieces::~BoardAndPieces() = default;
 
-float BoardAndPieces::BoardLeft() const { return ui.Label13[1]->Left(); }
-float BoardAndPieces::BoardTop() const { return ui.Label13[1]->Top(); }
+float BoardAndPieces::BoardLeft() const { return ui_.Label13[1]->Left(); }
+float BoardAndPieces::BoardTop() const { return ui_.Label13[1]->Top(); }
 // 16-bit products: at most 20 squares of 480 twips.
-float BoardAndPieces::BoardWidth() const { return float(int16_t(kCellSize * (puzzle.MaxCol + 1))); }
-float BoardAndPieces::BoardHeight() const { return float(int16_t(kCellSize * (puzzle.MaxRow + 1))); }
+float BoardAndPieces::BoardWidth() const { return float(int16_t(kCellSize * (puzzle_.MaxCol + 1))); }
+float BoardAndPieces::BoardHeight() const { return float(int16_t(kCellSize * (puzzle_.MaxRow + 1))); }
 
 void BoardAndPieces::FormLoad() {
     // The 6 x 10 board, laid out.
@@ -27,23 +27,23 @@ void BoardAndPieces::FormLoad() {
     // The pieces' display table; the pieces shown.
     BuildDisplayTable();
     // The cell markers are never seen: only the first one's place counts, as the board origin.
-    for (int k = 1; k <= 60; ++k) ui.Label13[k]->SetVisible(false);
+    for (int k = 1; k <= 60; ++k) ui_.Label13[k]->SetVisible(false);
     PaintBoard(kBoard6x10);
     // The search tables, then every piece to its start place.
-    InitPieceShapes(puzzle);
+    InitPieceShapes(puzzle_);
     ArrangePieces();
 }
 
-void BoardAndPieces::SelectBoard(const BoardRow& board) { SelectBoardSize(puzzle, board.size); }
+void BoardAndPieces::SelectBoard(const BoardRow& board) { SelectBoardSize(puzzle_, board.size); }
 
 void BoardAndPieces::LayOutBoard(const BoardRow& board) {
     const float w = float(kCellSize * Dimensions(board.size).columns);
     const float h = float(kCellSize * Dimensions(board.size).rows);
-    ui.Label13[1]->SetLeft((form().ScaleWidth() - w) / 2.0f);
+    ui_.Label13[1]->SetLeft((form().ScaleWidth() - w) / 2.0f);
 
     const float l = BoardLeft();
     const float t = BoardTop();
-    auto& f = ui.*board.frame;
+    auto& f = ui_.*board.frame;
     // Each bar stands one pixel off the board's edge; the top and bottom bars run across the corners.
     constexpr float pixel = tk::kTwipsPerPixel;
     f[0]->SetLeft(l - f[0]->Width() - pixel);

@@ -17,8 +17,8 @@ void BoardAndPieces::BuildDisplayTable() {
         Pedra[p][1].OffBoard = kTrue;
         for (int o = 1; o <= nOrient; ++o) {
             for (int k = 1; k <= n; ++k) {
-                Pedra[p][o].Img[size_t(k)] = ui.PieceImages[size_t(p)].at(size_t(k - 1));
-                PedraDrag[p][o].Img[size_t(k)] = ui.TwinImages[size_t(p)].at(size_t(k - 1));
+                Pedra[p][o].Img[size_t(k)] = ui_.PieceImages[size_t(p)].at(size_t(k - 1));
+                PedraDrag[p][o].Img[size_t(k)] = ui_.TwinImages[size_t(p)].at(size_t(k - 1));
             }
             Pedra[p][o].NImages = PedraDrag[p][o].NImages = n;
             Pedra[p][o].NOrient = PedraDrag[p][o].NOrient = nOrient;

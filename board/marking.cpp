@@ -34,8 +34,8 @@ void BoardAndPieces::PutOnBoard(PieceOrientation& rec, int16_t piece) {
     const int16_t row = tk::FloorInt16(qy);
     if (float(col) != qx || float(row) != qy) return;
     const PieceSquares squares = SquaresAround(col, row, rec.CellDX, rec.CellDY);
-    if (!PlaceByHand(puzzle, piece, squares)) return;
-    MarkSquares(*ui.Picture1, squares);
+    if (!PlaceByHand(puzzle_, piece, squares)) return;
+    MarkSquares(*ui_.Picture1, squares);
     Pedra[piece][1].OffBoard = kFalse;
 }
 
@@ -48,9 +48,9 @@ void BoardAndPieces::TakeOffBoard(PieceOrientation& rec, int16_t piece) {
     const double qy = tk::RoundHalfEven((double(rec.Top) - double(BoardTop())) / kCellSize);
     if (!InBoardStorage(qx, qy)) return;  // also NaN
     const PieceSquares squares = SquaresAround(tk::ToInt16(qx), tk::ToInt16(qy), rec.CellDX, rec.CellDY);
-    if (!TakeOffByHand(puzzle, piece, squares)) return;
+    if (!TakeOffByHand(puzzle_, piece, squares)) return;
 
-    tk::PictureBox& view = *ui.Picture1;
+    tk::PictureBox& view = *ui_.Picture1;
     const tk::Color saved = view.ForeColor();
     view.SetForeColor(view.BackColor());
     MarkSquares(view, squares);

@@ -36,9 +36,9 @@ void BoardAndPieces::MovePiece(PieceOrientation& rec, float x, float y) {
 void BoardAndPieces::LoadPiecePictures(PieceOrientation& rec) {
     const int n = rec.NImages;
     if (rec.Img[1] == nullptr) return;
-    rec.Img[1]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[1]));
+    rec.Img[1]->SetPicture(ui_.ImageList1.ListImage(rec.PicIndex[1]));
     for (int k = 2; k <= n; ++k) {
-        rec.Img[size_t(k)]->SetPicture(ui.ImageList1.ListImage(rec.PicIndex[k]));
+        rec.Img[size_t(k)]->SetPicture(ui_.ImageList1.ListImage(rec.PicIndex[k]));
         rec.Img[size_t(k)]->SetLeft(float(rec.Left + rec.ImgDX[k]));
         rec.Img[size_t(k)]->SetTop(float(rec.Top + rec.ImgDY[k]));
     }

@@ -26,7 +26,7 @@ float SnapAxis(float coord, float d) {
 HandPlay::HandPlay(BoardAndPieces& board, std::function<void()> clear)
     : board_(board), clear_(std::move(clear)) {
     for (int16_t p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui.PieceImages[p]) {
+        for (tk::Image* img : board_.ui().PieceImages[p]) {
             if (!img) continue;
             img->MouseDown = [this, p, img](int16_t button, int16_t shift, float x, float y) {
                 MouseDown(p, img->Index(), button, shift, x, y);
@@ -40,13 +40,13 @@ HandPlay::HandPlay(BoardAndPieces& board, std::function<void()> clear)
         }
     }
     for (int16_t p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui.TwinImages[p]) {
+        for (tk::Image* img : board_.ui().TwinImages[p]) {
             if (!img) continue;
             img->MouseDown = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
             img->MouseMove = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
         }
     }
-    for (tk::Image* img : board_.ui.TwinImages[kPieceU]) {
+    for (tk::Image* img : board_.ui().TwinImages[kPieceU]) {
         if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
     }
     // Every piece back home, its twin hidden and the drag offset zeroed: the press is over.
@@ -58,7 +58,7 @@ HandPlay::HandPlay(BoardAndPieces& board, std::function<void()> clear)
 
 HandPlay::~HandPlay() {
     for (int p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui.PieceImages[p]) {
+        for (tk::Image* img : board_.ui().PieceImages[p]) {
             if (!img) continue;
             img->MouseDown = nullptr;
             img->MouseMove = nullptr;
@@ -66,13 +66,13 @@ HandPlay::~HandPlay() {
         }
     }
     for (int p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui.TwinImages[p]) {
+        for (tk::Image* img : board_.ui().TwinImages[p]) {
             if (!img) continue;
             img->MouseDown = nullptr;
             img->MouseMove = nullptr;
         }
     }
-    for (tk::Image* img : board_.ui.TwinImages[kPieceU]) {
+    for (tk::Image* img : board_.ui().TwinImages[kPieceU]) {
         if (img) img->Click = nullptr;
     }
     board_.PiecesArranged = nullptr;
@@ -100,8 +100,8 @@ tk::Color HandPlay::MarkColor(int16_t piece) {
 void HandPlay::FitGrid(float x, float y) {
     const float left = board_.BoardLeft();
     const float top = board_.BoardTop();
-    const float nx = board_.GrabDX + x;
-    const float ny = board_.GrabDY + y;
+    const float nx = board_.GrabX() + x;
+    const float ny = board_.GrabY() + y;
     const float dx = nx - left;
     const float dy = ny - top;
     const bool inside = left - kHalfCell <= nx && nx <= left + board_.BoardWidth() &&  //
@@ -121,19 +121,19 @@ bool HandPlay::WithinReach(const PieceOrientation& rec, int32_t left, int32_t to
     for (int k = 0; k <= 4; ++k) {
         const float x = float(left) + cell * float(k == 0 ? 0 : rec.CellDX[k]);
         const float y = float(top) + cell * float(k == 0 ? 0 : rec.CellDY[k]);
-        inside += board_.ui.form->UncoveredArea({x, y, cell, cell});
+        inside += board_.form().UncoveredArea({x, y, cell, cell});
     }
     return 2 * inside >= 5.0 * cell * cell;
 }
 
 void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, float x, float y) {
-    if (piece < 1 || piece > kPieces || board_.PedraOri[piece] < 1) return;
+    if (piece < 1 || piece > kPieces || board_.Orientation(piece) < 1) return;
     if (heldButton_ != 0) {
         // Another button of a press being served: a chord, ignored.
         if (heldPiece_ == piece && button != heldButton_) return;
         // The release of the earlier press never came. Finishing it may move the pressed strip, and
         // X and Y were measured from where it stood: keep them on the same point of the window.
-        const auto& strips = board_.ui.PieceImages[piece];
+        const auto& strips = board_.ui().PieceImages[piece];
         const tk::Image* pressed =
             index >= 0 && size_t(index) < strips.size() ? strips[size_t(index)] : nullptr;
         const float left = pressed ? pressed->Left() : 0, top = pressed ? pressed->Top() : 0;
@@ -148,29 +148,13 @@ void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, 
 
     clear_();
 
-    const int16_t p = piece;
-    const int16_t o = board_.PedraOri[p];
     if (button == tk::kLeftButton) {
-        PieceOrientation& rec = board_.Pedra[p][o];
-        PieceOrientation& twin = board_.PedraDrag[p][o];
-        board_.SetPieceVisible(rec, kFalse);
-        board_.SetPieceVisible(twin, kTrue);
-        board_.PieceToFront(twin);
-        board_.GrabDX = float(double(rec.Left) - double(x));
-        board_.GrabDY = float(double(rec.Top) - double(y));
-    } else if (button == tk::kRightButton && p != kPieceX) {
-        board_.TakeOffBoard(board_.Pedra[p][o], p);
-        PieceOrientation copy = board_.Pedra[p][o];
-        auto n = int16_t(o + 1);
-        if (n > board_.Pedra[p][1].NOrient) n = 1;
-        board_.PedraOri[p] = n;
-        board_.TurnPiece(board_.Pedra[p][n], copy);
-        board_.TurnPiece(board_.PedraDrag[p][n], copy);
-        board_.SetPieceVisible(board_.PedraDrag[p][n], kFalse);
-        board_.SetPieceVisible(board_.Pedra[p][n], kTrue);
-        board_.PieceToFront(board_.Pedra[p][n]);
+        board_.LiftPiece(piece, x, y);
+    } else if (button == tk::kRightButton && piece != kPieceX) {
+        board_.UnmarkPiece(piece);  // in the orientation it was marked in
+        board_.TurnToNext(piece);
     }
-    board_.TakeOffBoard(board_.Pedra[p][board_.PedraOri[p]], p);
+    board_.UnmarkPiece(piece);
 }
 
 void HandPlay::MouseMove(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
@@ -182,7 +166,7 @@ void HandPlay::MouseMove(int16_t piece, int16_t, int16_t button, int16_t, float 
     }
     // Only the left button alone drags, and only a piece that a left press lifted.
     if (button != tk::kLeftButton || heldButton_ != tk::kLeftButton || heldPiece_ != piece) return;
-    board_.MovePiece(board_.PedraDrag[piece][board_.PedraOri[piece]], x, y);
+    board_.DragTwin(piece, x, y);
 }
 
 void HandPlay::MouseUp(int16_t piece, int16_t, int16_t button, int16_t, float x, float y) {
@@ -193,31 +177,19 @@ void HandPlay::MouseUp(int16_t piece, int16_t, int16_t button, int16_t, float x,
 }
 
 void HandPlay::Release(int16_t piece, int16_t button, float x, float y) {
-    const int16_t p = piece;
-    const int16_t o = board_.PedraOri[p];
     if (button == tk::kLeftButton) {
-        PieceOrientation& rec = board_.Pedra[p][o];
-        PieceOrientation& twin = board_.PedraDrag[p][o];
         FitGrid(x, y);
-        if (WithinReach(rec, board_.LandingLeft(GridX), board_.LandingTop(GridY))) {
-            board_.MovePiece(rec, GridX, GridY);
-            board_.MovePiece(twin, GridX, GridY);
+        if (WithinReach(board_.Shown(piece), board_.LandingLeft(GridX), board_.LandingTop(GridY))) {
+            board_.LandPiece(piece, GridX, GridY);
         } else {
-            // Back where the drag began: the piece's own record has not moved since the press.
-            twin.Left = rec.Left;
-            twin.Top = rec.Top;
-            board_.PlaceImages(twin);
+            board_.ReturnPiece(piece);
         }
-        board_.PieceToFront(board_.Pedra[p][o]);
-        board_.SetPieceVisible(board_.Pedra[p][o], kTrue);
-        board_.SetPieceVisible(board_.PedraDrag[p][o], kFalse);
     }
     // A search may have started while the button was held (from the keyboard): its pieces go, and a
     // run of it ends, before the piece is marked, so that the hand's entries stay beneath the search's.
     // After a press's own Clear nothing is left to take back, and this changes nothing.
     clear_();
-    board_.ui.Picture1->SetForeColor(MarkColor(p));
-    board_.PutOnBoard(board_.Pedra[p][board_.PedraOri[p]], p);
+    board_.MarkPiece(piece, MarkColor(piece));
 }
 
 void HandPlay::FinishStalePress() {
@@ -228,9 +200,9 @@ void HandPlay::FinishStalePress() {
     float x = 0, y = 0;
     if (button == tk::kLeftButton) {
         // Released where the twin stands, in the frame of the drag.
-        const PieceOrientation& twin = board_.PedraDrag[p][board_.PedraOri[p]];
-        x = float(double(twin.Left) - double(board_.GrabDX));
-        y = float(double(twin.Top) - double(board_.GrabDY));
+        const PieceOrientation& twin = board_.ShownTwin(p);
+        x = float(double(twin.Left) - double(board_.GrabX()));
+        y = float(double(twin.Top) - double(board_.GrabY()));
     }
     Release(p, button, x, y);
 }
@@ -240,7 +212,7 @@ void HandPlay::TwinReached(int16_t piece) {
 }
 
 void HandPlay::Image101_Click(int16_t index) {
-    const auto& twins = board_.ui.TwinImages[kPieceU];
+    const auto& twins = board_.ui().TwinImages[kPieceU];
     if (index < 0 || size_t(index) >= twins.size() || !twins[size_t(index)]) return;
     twins[size_t(index)]->SetVisible(false);
 }

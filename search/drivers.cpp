@@ -39,8 +39,8 @@ void SetCaption(tk::Label& label, const std::string& caption) {
 // Pictures of the search.
 
 void SearchPanels::DrawPlacement(int16_t piece, int16_t orientation, int16_t column, int16_t row) {
-    Form2& ui = board_.ui;
-    const SearchOrientation& shape = board_.puzzle.PieceShape[piece][orientation];
+    Form2& ui = board_.ui();
+    const SearchOrientation& shape = board_.puzzle().PieceShape[piece][orientation];
     const int16_t c = static_cast<int16_t>(shape.MinDX + column);
     const int16_t r = static_cast<int16_t>(shape.MinDY + row);
     const float left = static_cast<int16_t>(c * kCellSize) + board_.BoardLeft();
@@ -68,7 +68,7 @@ SearchObserver SearchPictureObserver(BoardAndPieces& board) {
     observer.context = &board;
     observer.takenBack = [](void* context, int16_t piece) {
         if (piece < 1 || piece > kPieces) return;
-        tk::Image* image = static_cast<BoardAndPieces*>(context)->ui.ImAutoS[piece];
+        tk::Image* image = static_cast<BoardAndPieces*>(context)->ui().ImAutoS[piece];
         if (image == nullptr || image->GetPicture().IsEmpty()) return;
         image->SetPicture(tk::Picture());
     };
@@ -76,7 +76,7 @@ SearchObserver SearchPictureObserver(BoardAndPieces& board) {
 }
 
 void SearchPanels::DrawPlacements() {
-    const PlacementTable& tab = board_.puzzle.TabAuto;
+    const PlacementTable& tab = board_.puzzle().TabAuto;
     const int16_t n = tab.Last;
     for (int16_t i = 1; i <= n; ++i) {
         if (tab.Auto[i]) DrawPlacement(tab.PN[i], tab.PPos[i], tab.Xi[i], tab.Yi[i]);
@@ -93,7 +93,7 @@ void SearchPanels::AutoVis() {
     drawing.context = this;
     drawing.placed = &SearchPanels::AfterPlacement;
     drawing.takenBack = &SearchPanels::PictureCleared;
-    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &drawing);
+    lastEnd_ = engine_.Call(board_.puzzle(), Seg, kTrialCap, &drawing);
     trialsPacer_.reset();
     switch (lastEnd_) {
         case CallEnd::Solution:
@@ -115,7 +115,7 @@ void SearchPanels::AutoVis() {
 
 void SearchPanels::AutoInvis() {
     NSol = Count16(PanelNumber(kPanelSolutions));
-    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
+    lastEnd_ = engine_.Call(board_.puzzle(), Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
         case CallEnd::Solution:
             if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
@@ -134,13 +134,13 @@ void SearchPanels::AutoInvis() {
 }
 
 void SearchPanels::AutoSuperInvis() {
-    lastEnd_ = engine_.Call(board_.puzzle, Seg, kTrialCap, &takeBacks_);
+    lastEnd_ = engine_.Call(board_.puzzle(), Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
         case CallEnd::Solution:
             if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
             total_ = AddSaturated(total_, Seg);
             TotTri = Saturate32(total_);
-            SetCaption(*board_.ui.Label3, tk::NumberText(Elapsed(0)));
+            SetCaption(*board_.ui().Label3, tk::NumberText(Elapsed(0)));
             break;
         case CallEnd::EndOfSearch:
             total_ = AddSaturated(total_, Seg);
@@ -157,7 +157,7 @@ void SearchPanels::AutoSuperInvis() {
 }
 
 void SearchPanels::CloseCount() {
-    board_.ui.Picture3->SetVisible(false);
+    board_.ui().Picture3->SetVisible(false);
     SetPanel(kPanelSolutions, CountText(NSol));
     SetPanel(kPanelLastTrials, CountText(Seg));
     SetPanel(kPanelTotalTrials, CountText(total_));
@@ -176,12 +176,12 @@ void SearchPanels::SuperAuto() {
     for (int call = 0; call < kRunCalls; ++call) {
         AutoSuperInvis();
         if (lastEnd_ == CallEnd::EndOfSearch) {
-            board_.ui.Picture3->SetVisible(false);
+            board_.ui().Picture3->SetVisible(false);
             return;
         }
         tk::App::Yield();
         if (clears_ != clears) {
-            board_.ui.Picture3->SetVisible(false);
+            board_.ui().Picture3->SetVisible(false);
             return;
         }
         if (StopFlag) {

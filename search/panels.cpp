@@ -35,7 +35,7 @@ int32_t SearchPanels::Saturate32(int64_t value) {
 }
 
 SearchPanels::SearchPanels(BoardAndPieces& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
-    Form2& ui = board_.ui;
+    Form2& ui = board_.ui();
     ui.Command2->Click = [this] { Command2_Click(); };
     ui.Command5->Click = [this] { Command5_Click(); };
     ui.Command6->Click = [this] { Command6_Click(); };
@@ -50,7 +50,7 @@ SearchPanels::SearchPanels(BoardAndPieces& board) : board_(board), takeBacks_(Se
 }
 
 SearchPanels::~SearchPanels() {
-    Form2& ui = board_.ui;
+    Form2& ui = board_.ui();
     for (tk::CommandButton* button : {ui.Command2, ui.Command5, ui.Command6, ui.Command7, ui.Command8,
                                       ui.Command9[0], ui.Command9[1], ui.Command10[0], ui.Command10[1]}) {
         if (button) button->Click = nullptr;
@@ -63,11 +63,11 @@ SearchPanels::~SearchPanels() {
 // Status bar, clock and messages.
 
 double SearchPanels::PanelNumber(int panel) const {
-    return tk::LeadingNumber(board_.ui.StatusBar1->PanelText(panel));
+    return tk::LeadingNumber(board_.ui().StatusBar1->PanelText(panel));
 }
 
 void SearchPanels::SetPanel(int panel, const std::string& text) {
-    board_.ui.StatusBar1->SetPanelText(panel, text);
+    board_.ui().StatusBar1->SetPanelText(panel, text);
 }
 
 float SearchPanels::Elapsed(int decimals) const {
@@ -77,8 +77,8 @@ float SearchPanels::Elapsed(int decimals) const {
 }
 
 std::string SearchPanels::EndMessageText() const {
-    const bool noneCounted = board_.ui.StatusBar1->PanelText(kPanelSolutions) == "0";
-    if (noneCounted && board_.puzzle.TabAuto.Last < kPieces) {
+    const bool noneCounted = board_.ui().StatusBar1->PanelText(kPanelSolutions) == "0";
+    if (noneCounted && board_.puzzle().TabAuto.Last < kPieces) {
         return "There is no solution\r\nwith the current fixed configuration";
     }
     if (noneCounted) return "The problem is already solved!";
@@ -98,7 +98,7 @@ void SearchPanels::ShowEndMessage(const std::string& text) {
 // Panels and buttons.
 
 void SearchPanels::SetPanelState(PanelState state) {
-    Form2& ui = board_.ui;
+    Form2& ui = board_.ui();
     const bool next = state == PanelState::FindNext;
     const bool all = state == PanelState::FindAll;
     ui.Picture4->SetVisible(!all);
@@ -167,15 +167,15 @@ void SearchPanels::Command8_Click() {
     StopFlag = kFalse;
     total_ = Count64(PanelNumber(kPanelTotalTrials));
     TotTri = Saturate32(total_);
-    board_.ui.Label3->SetCaption("");
-    board_.ui.Picture3->SetVisible(true);
+    board_.ui().Label3->SetCaption("");
+    board_.ui().Picture3->SetVisible(true);
     SuperAuto();
 }
 
 void SearchPanels::Command9_Click(int16_t) { StopFlag = kTrue; }
 
 void SearchPanels::Command5_Click() {
-    Puzzle& puzzle = board_.puzzle;
+    Puzzle& puzzle = board_.puzzle();
     for (int i = 0; i < kPieces; ++i) {
         RemoveLast(puzzle, &takeBacks_);
         if (puzzle.NoMore) break;

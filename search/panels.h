@@ -15,7 +15,7 @@ namespace tolvane {
 
 class SearchPanels {
 public:
-    // Wires the panels' buttons and the two Find menus of board.ui.
+    // Wires the panels' buttons and the two Find menus of board.ui().
     explicit SearchPanels(BoardAndPieces& board);
     ~SearchPanels();
     SearchPanels(const SearchPanels&) = delete;

@@ -3,7 +3,7 @@
 namespace tolvane {
 
 Application::Application() {
-    Form2& u = board.ui;
+    Form2& u = board.ui();
     u.mnu6X10->Click = [this] { mnu6X10_Click(); };
     u.mnu5X12->Click = [this] { mnu5X12_Click(); };
     u.mnu4X15->Click = [this] { mnu4X15_Click(); };
@@ -18,7 +18,7 @@ Application::Application() {
 
 Application::~Application() {
     // The window's controls outlive this object's handlers by a moment: leave none behind.
-    Form2& u = board.ui;
+    Form2& u = board.ui();
     for (tk::Menu* menu :
          {u.mnu6X10, u.mnu5X12, u.mnu4X15, u.mnu3X20, u.mnuExit, u.mnuAbout, u.mnuForm2, u.mnuForm3})
         menu->Click = nullptr;
@@ -29,7 +29,7 @@ Application::~Application() {
 void Application::Show() { form().Show(); }
 
 void Application::ChangeBoard(const BoardRow& target) {
-    Form2& u = board.ui;
+    Form2& u = board.ui();
     tk::Image* const plaques[] = {u.Image18, u.Image19, u.Image20, u.Image21};
     tk::Image* const own = u.*target.plaque;
     const bool sixByTen = &target == &kBoard6x10;

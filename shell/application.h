@@ -33,7 +33,7 @@ public:
     DeveloperAids aids{board};
     std::unique_ptr<Form3> form3;  // made at the first Window > Form3
 
-    Form2& ui() { return board.ui; }
+    Form2& ui() { return board.ui(); }
     tk::Form& form() { return board.form(); }
 
     // Board menu.

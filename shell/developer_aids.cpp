@@ -38,7 +38,7 @@ bool PictureNumber(const std::string& answer, int16_t& number) {
 }  // namespace
 
 DeveloperAids::DeveloperAids(BoardAndPieces& board) : board_(board) {
-    Form2& ui = board_.ui;
+    Form2& ui = board_.ui();
     ui.Command1->Click = [this] { Command1_Click(); };
     ui.Command3->Click = [this] { Command3_Click(); };
     ui.Command4->Click = [this] { Command4_Click(); };
@@ -53,7 +53,7 @@ DeveloperAids::DeveloperAids(BoardAndPieces& board) : board_(board) {
 }
 
 DeveloperAids::~DeveloperAids() {
-    Form2& ui = board_.ui;
+    Form2& ui = board_.ui();
     for (tk::Control* control : std::initializer_list<tk::Control*>{ui.Command1, ui.Command3, ui.Command4,
                                                                     ui.Picture1, ui.Image13, ui.Image1000})
         control->Click = nullptr;
@@ -63,8 +63,8 @@ DeveloperAids::~DeveloperAids() {
 }
 
 void DeveloperAids::Command1_Click() {
-    Form2& ui = board_.ui;
-    Puzzle& puzzle = board_.puzzle;
+    Form2& ui = board_.ui();
+    Puzzle& puzzle = board_.puzzle();
     ui.Picture2->Cls();
     if (BrowsePiece == 0) BrowsePiece = 1;
     BrowseOrient = int16_t(BrowseOrient + 1);
@@ -95,12 +95,12 @@ void DeveloperAids::Command1_Click() {
 
 void DeveloperAids::Command3_Click() {
     const SearchObserver pictures = SearchPictureObserver(board_);
-    RemoveLast(board_.puzzle, &pictures);
+    RemoveLast(board_.puzzle(), &pictures);
 }
 
 void DeveloperAids::Command4_Click() {
-    tk::ListBox& list = *board_.ui.List1;
-    const PlacementTable& tab = board_.puzzle.TabAuto;
+    tk::ListBox& list = *board_.ui().List1;
+    const PlacementTable& tab = board_.puzzle().TabAuto;
     list.Clear();
     list.SetVisible(true);
     list.AddItem("TabAuto.Last=" + tk::NumberText(int64_t(tab.Last)));
@@ -115,7 +115,7 @@ void DeveloperAids::Command4_Click() {
     }
 }
 
-void DeveloperAids::Picture1_Click() { board_.ui.Picture1->Cls(); }
+void DeveloperAids::Picture1_Click() { board_.ui().Picture1->Cls(); }
 
 std::string DeveloperAids::ArranjoPath() {
     const std::string folder = tk::App::Path();
@@ -125,7 +125,7 @@ std::string DeveloperAids::ArranjoPath() {
 void DeveloperAids::mnuArranjo_Click() {
     std::string text;
     for (int i = 1; i <= kPieces; ++i) {
-        const PieceOrientation& rec = board_.Pedra[i][1];
+        const PieceOrientation& rec = board_.Record(int16_t(i), 1);
         const std::string piece = tk::NumberText(int64_t(i));
         text += "Pedra(" + piece + ",1).Left: " + tk::NumberText(int64_t(rec.Left)) + "\r\n";
         text += "Pedra(" + piece + ",1).Top:  " + tk::NumberText(int64_t(rec.Top)) + "\r\n";
@@ -140,26 +140,26 @@ void DeveloperAids::mnuArranjo_Click() {
 }
 
 void DeveloperAids::ShowExample(int picture) {
-    tk::Image& image = *board_.ui.Image13;
-    image.SetPicture(board_.ui.ImageList2.ListImage(picture));
+    tk::Image& image = *board_.ui().Image13;
+    image.SetPicture(board_.ui().ImageList2.ListImage(picture));
     image.SetVisible(true);
 }
 
 void DeveloperAids::mnuEx1_Click() { ShowExample(1); }
 void DeveloperAids::mnuEx2_Click() { ShowExample(2); }
-void DeveloperAids::Image13_Click() { board_.ui.Image13->SetVisible(false); }
+void DeveloperAids::Image13_Click() { board_.ui().Image13->SetVisible(false); }
 
 void DeveloperAids::ShowFromList(const tk::ImageList& list) {
     const std::string answer = tk::App::InputBox("Enter image number", "Show Image");
     int16_t n = 0;
     if (!PictureNumber(answer, n) || n < 1 || n > list.Count()) return;  // names no picture
-    tk::Image& image = *board_.ui.Image1000;
+    tk::Image& image = *board_.ui().Image1000;
     image.SetPicture(list.ListImage(n));
     image.SetVisible(true);
 }
 
-void DeveloperAids::mnuShowImgFromList1_Click() { ShowFromList(board_.ui.ImageList1); }
-void DeveloperAids::mnuShowImgFromList2_Click() { ShowFromList(board_.ui.ImageList2); }
-void DeveloperAids::Image1000_Click() { board_.ui.Image1000->SetVisible(false); }
+void DeveloperAids::mnuShowImgFromList1_Click() { ShowFromList(board_.ui().ImageList1); }
+void DeveloperAids::mnuShowImgFromList2_Click() { ShowFromList(board_.ui().ImageList2); }
+void DeveloperAids::Image1000_Click() { board_.ui().Image1000->SetVisible(false); }
 
 }  // namespace tolvane

@@ -14,7 +14,7 @@ namespace tolvane {
 class DeveloperAids {
 public:
     // Wires Command1, Command3, Command4, Picture1, Image13, Image1000 and the menus Arranjo, Example1,
-    // Example2 and the two picture viewers of board.ui.
+    // Example2 and the two picture viewers of board.ui().
     explicit DeveloperAids(BoardAndPieces& board);
     ~DeveloperAids();
     DeveloperAids(const DeveloperAids&) = delete;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/board_and_pieces.h"
+#include "tests/support/open_board.h"
 
 namespace tolvane {
 namespace {
@@ -49,7 +50,7 @@ protected:
         EXPECT_EQ(w.puzzle.PieceState[p].Free, marked ? kFalse : kTrue) << "piece " << p;
     }
 
-    BoardAndPieces w;
+    test_support::OpenBoard w;
 };
 
 // ----- PutOnBoard on an empty 6 x 10 board -------------------------------------------------------
@@ -82,7 +83,7 @@ const PutCase kPutCases[] = {
 TEST(PutOnBoard, MarksOnlyPiecesExactlyOnTheGridInsideTheBoard) {
     for (const PutCase& c : kPutCases) {
         SCOPED_TRACE(c.name);
-        BoardAndPieces w;  // a fresh window for every case
+        test_support::OpenBoard w;  // a fresh window for every case
         w.FormLoad();
         w.PedraOri[c.piece] = int16_t(c.orient);
         PieceOrientation& rec = w.Pedra[c.piece][c.orient];

@@ -14,6 +14,7 @@
 #include "board/display_table.h"
 #include "board/strip_pictures.h"
 #include "tests/support/build_dir.h"
+#include "tests/support/open_board.h"
 #include "tests/support/shapes.h"
 
 namespace tolvane {
@@ -190,7 +191,7 @@ constexpr LayoutPlace kLayoutPlaces[13] = {
 class Built : public testing::Test {
 protected:
     void SetUp() override { w.BuildDisplayTable(); }
-    BoardAndPieces w;
+    test_support::OpenBoard w;
 };
 
 TEST_F(Built, EveryPieceShowsOrientationOneAtItsLayoutPlaceWithItsTwinHiddenThere) {
@@ -432,7 +433,7 @@ constexpr StartPlace kStart[] = {
     {9, 1, 4780, 6405}, {10, 1, 6460, 6405}, {11, 1, 8140, 6615}, {12, 3, 9810, 6900},
 };
 
-void ExpectAtStart(BoardAndPieces& w) {
+void ExpectAtStart(test_support::OpenBoard& w) {
     for (const StartPlace& s : kStart) {
         SCOPED_TRACE(testing::Message() << "piece " << s.piece);
         EXPECT_EQ(w.PedraOri[s.piece], s.orient);
@@ -462,7 +463,7 @@ void ExpectAtStart(BoardAndPieces& w) {
 }
 
 TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
-    BoardAndPieces w;
+    test_support::OpenBoard w;
     w.form().Show();
     ExpectAtStart(w);
     EXPECT_EQ(w.puzzle.TabAuto.Last, 0);
@@ -498,7 +499,7 @@ TEST(StartLayout, AfterStartUpEveryPieceStandsAtItsStartPlace) {
 }
 
 TEST(StartLayout, APieceLeftInAnotherOrientationComesBackInItsStartOrientation) {
-    BoardAndPieces w;
+    test_support::OpenBoard w;
     w.FormLoad();
     struct Turned {
         int piece, orient;

@@ -7,6 +7,7 @@
 
 #include "assets/assets.h"
 #include "board/board_and_pieces.h"
+#include "tests/support/open_board.h"
 #include "toolkit/numbers.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -35,7 +36,7 @@ protected:
         w.PaintBoard(board);
     }
 
-    BoardAndPieces w;
+    test_support::OpenBoard w;
 };
 
 TEST_F(StartupTest, LoadLeavesTheSixByTenBoardFramedAndTheMarkersHidden) {
@@ -69,7 +70,7 @@ TEST_F(StartupTest, LoadLeavesTheSixByTenBoardFramedAndTheMarkersHidden) {
 }
 
 TEST_F(StartupTest, ShowingTheWindowRunsTheLoadOnce) {
-    BoardAndPieces fresh;
+    test_support::OpenBoard fresh;
     EXPECT_TRUE(fresh.ui.Label13[1]->Visible());
     fresh.form().Show();
     EXPECT_TRUE(fresh.form().IsLoaded());
@@ -236,7 +237,7 @@ TEST_F(StartupTest, PaintingTwiceDrawsTheSamePicture) {
 // Pictures are drawn when first shown: the first screen shows the felt and every picture of every
 // image on it, wherever no control lies over it.
 TEST(StartupPicture, TheFirstScreenShowsEveryPictureOfItsShownImages) {
-    BoardAndPieces w;
+    test_support::OpenBoard w;
     w.form().Show();
     tk::testing::ProcessEvents();
     const Pixels shot(w.form().Snapshot());

@@ -10,6 +10,7 @@
 #include "board/board_and_pieces.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
+#include "tests/support/open_board.h"
 #include "tests/support/piece_checks.h"
 #include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
@@ -30,7 +31,7 @@ constexpr int32_t kT = 2760;
 struct Window {
     std::vector<test_support::Message> messages;
     tk::App::ScopedServices services{test_support::MessagesTo(messages)};
-    BoardAndPieces board;
+    test_support::OpenBoard board;
     SearchPanels panels{board};
     HandPlay hand{board, [this] { panels.Command5_Click(); }};
 

@@ -12,6 +12,7 @@
 #include "board/board_and_pieces.h"
 #include "handplay/hand_play.h"
 #include "search/panels.h"
+#include "tests/support/open_board.h"
 #include "tests/support/piece_checks.h"
 #include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
@@ -28,7 +29,7 @@ class Soak : public ::testing::Test {
 protected:
     std::vector<test_support::Message> messages_;
     tk::App::ScopedServices services_{test_support::MessagesTo(messages_)};
-    BoardAndPieces board_;
+    test_support::OpenBoard board_;
     SearchPanels panels_{board_};
     HandPlay hand_{board_, [this] { panels_.Command5_Click(); }};
     std::mt19937 rng_{kSeed};

@@ -15,6 +15,7 @@
 
 #include "board/board_and_pieces.h"
 #include "search/panels.h"
+#include "tests/support/open_board.h"
 #include "tests/support/scripted_boxes.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
@@ -99,7 +100,7 @@ protected:
         .end = {},
         .path = {},
     }};
-    BoardAndPieces board;
+    test_support::OpenBoard board;
     SearchPanels panels{board};
 
     Form2& ui() { return board.ui; }

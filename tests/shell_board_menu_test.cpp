@@ -150,7 +150,7 @@ TEST_F(BoardMenuTest, PieceMarkedByHandGoesHomeAndMarksOnTheNewBoard) {
     EXPECT_EQ(puzzle.TabAuto.Last, 0);
     EXPECT_EQ(OccupiedSquares(), 0);
     EXPECT_EQ(puzzle.PieceState[2].Free, kTrue);
-    EXPECT_EQ(w.board.Pedra[2][1].OffBoard, kTrue);
+    EXPECT_EQ(w.board.Record(2, 1).OffBoard, kTrue);
     EXPECT_EQ(ui.PieceImages[2][0]->Left(), homeLeft);
     EXPECT_EQ(ui.PieceImages[2][0]->Top(), homeTop);
 
@@ -194,7 +194,7 @@ TEST_F(BoardMenuTest, ChangingBoardTakesBackTheSearchAndZeroesTheCounters) {
 // A board chosen from the keyboard while a piece is being dragged: the pieces go home, and the drag
 // is over; the moves and the release that follow move nothing and mark nothing.
 TEST_F(BoardMenuTest, BoardChosenDuringADragEndsTheDrag) {
-    const PieceOrientation& u = w.board.Pedra[1][1];
+    const PieceOrientation& u = w.board.Record(1, 1);
     const int32_t homeLeft = u.Left, homeTop = u.Top;
     const float x = float(homeLeft + 240), y = float(homeTop + 240);
     const float dx = w.board.BoardLeft() - float(homeLeft), dy = w.board.BoardTop() - float(homeTop);
@@ -208,13 +208,13 @@ TEST_F(BoardMenuTest, BoardChosenDuringADragEndsTheDrag) {
     tk::testing::MouseMove(w.form(), tk::kLeftButton, nx, ny);
     tk::testing::MouseRelease(w.form(), tk::kLeftButton, nx, ny);
 
-    EXPECT_EQ(w.board.PedraOri[1], 1);
+    EXPECT_EQ(w.board.Orientation(1), 1);
     EXPECT_EQ(u.Left, homeLeft);
     EXPECT_EQ(u.Top, homeTop);
     for (int k = 1; k <= u.NImages; ++k) {
         EXPECT_TRUE(u.Img[k]->Visible()) << k;
-        EXPECT_FALSE(w.board.PedraDrag[1][1].Img[k]->Visible()) << k;
-        EXPECT_EQ(w.board.PedraDrag[1][1].Img[k]->Left(), u.Img[k]->Left()) << k;
+        EXPECT_FALSE(w.board.TwinRecord(1, 1).Img[k]->Visible()) << k;
+        EXPECT_EQ(w.board.TwinRecord(1, 1).Img[k]->Left(), u.Img[k]->Left()) << k;
     }
     EXPECT_EQ(u.OffBoard, kTrue);
     EXPECT_EQ(puzzle.TabAuto.Last, 0);

@@ -209,8 +209,9 @@ TEST_F(AidsTest, DumpOfThePlacementStack) {
 std::string ExpectedArranjo(const BoardAndPieces& board) {
     std::string text;
     for (int i = 1; i <= 12; ++i) {
-        text += "Pedra(" + std::to_string(i) + ",1).Left: " + std::to_string(board.Pedra[i][1].Left) + "\r\n";
-        text += "Pedra(" + std::to_string(i) + ",1).Top:  " + std::to_string(board.Pedra[i][1].Top) + "\r\n";
+        text +=
+            "Pedra(" + std::to_string(i) + ",1).Left: " + std::to_string(board.Record(i, 1).Left) + "\r\n";
+        text += "Pedra(" + std::to_string(i) + ",1).Top:  " + std::to_string(board.Record(i, 1).Top) + "\r\n";
         text += "\r\n";
     }
     return text;

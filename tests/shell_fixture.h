@@ -80,7 +80,7 @@ protected:
 
     Application w;
     Form2& ui = w.ui();
-    Puzzle& puzzle = w.board.puzzle;
+    Puzzle& puzzle = w.board.puzzle();
 
     // Runs "Show Result Only" once from the "Find Next Solution" panel, as a user would.
     void ShowResultOnly() {

@@ -5,8 +5,8 @@
 namespace tolvane::test_support {
 
 void ExpectAtRest(const BoardAndPieces& board, int p) {
-    const PieceOrientation& rec = board.Pedra[p][board.PedraOri[p]];
-    const PieceOrientation& twin = board.PedraDrag[p][board.PedraOri[p]];
+    const PieceOrientation& rec = board.Shown(int16_t(p));
+    const PieceOrientation& twin = board.ShownTwin(int16_t(p));
     EXPECT_EQ(twin.Left, rec.Left);
     EXPECT_EQ(twin.Top, rec.Top);
     for (int k = 1; k <= rec.NImages; ++k) {
