@@ -145,10 +145,7 @@ void SearchPanels::AutoSuperInvis() {
         case CallEnd::EndOfSearch:
             total_ = AddSaturated(total_, Seg);
             TotTri = Saturate32(total_);
-            SetPanel(kPanelSolutions, CountText(NSol));
-            SetPanel(kPanelLastTrials, CountText(Seg));
-            SetPanel(kPanelTotalTrials, CountText(total_));
-            SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
+            ReportCount();
             ShowEndMessage(EndMessageText());
             break;
         case CallEnd::TrialCap:
@@ -156,8 +153,7 @@ void SearchPanels::AutoSuperInvis() {
     }
 }
 
-void SearchPanels::CloseCount() {
-    board_.ui().Picture3->SetVisible(false);
+void SearchPanels::ReportCount() {
     SetPanel(kPanelSolutions, CountText(NSol));
     SetPanel(kPanelLastTrials, CountText(Seg));
     SetPanel(kPanelTotalTrials, CountText(total_));
@@ -168,28 +164,12 @@ void SearchPanels::CloseCount() {
 // take-back leaves NoMore as it was, and that solution is counted and reported like any other.
 // A Clear inside the yield also ends the count, at once and without writing the counts back: the
 // panels were just reset, and no search call may run between a Clear and the hand play or board change
-// that follows it.
+// that follows it. Stopped, or out of calls, the count reports where it got to.
 void SearchPanels::SuperAuto() {
-    RunScope run(runDepth_);
-    const uint32_t clears = clears_;
     NSol = Count16(PanelNumber(kPanelSolutions));
-    for (int call = 0; call < kRunCalls; ++call) {
-        AutoSuperInvis();
-        if (lastEnd_ == CallEnd::EndOfSearch) {
-            board_.ui().Picture3->SetVisible(false);
-            return;
-        }
-        tk::App::Yield();
-        if (clears_ != clears) {
-            board_.ui().Picture3->SetVisible(false);
-            return;
-        }
-        if (StopFlag) {
-            CloseCount();
-            return;
-        }
-    }
-    CloseCount();
+    const RunEnd end = RunCalls([this] { AutoSuperInvis(); });
+    board_.ui().Picture3->SetVisible(false);
+    if (end == RunEnd::Stopped || end == RunEnd::OutOfCalls) ReportCount();
 }
 
 }  // namespace tolvane

@@ -144,19 +144,14 @@ void SearchPanels::Command6_Click() {
 
 void SearchPanels::Command7_Click() {
     if (RunActive()) return;
-    RunScope run(runDepth_);
     board_.form().Refresh();
     StartTime = tk::App::Clock();
     StopFlag = kFalse;
     ResultOnly = kFalse;
-    const uint32_t clears = clears_;
-    for (int call = 0; call < kRunCalls; ++call) {
+    RunCalls([this] {
         AutoInvis();
         if (!ResultOnly) DrawPlacements();
-        if (lastEnd_ == CallEnd::EndOfSearch) return;
-        tk::App::Yield();
-        if (clears_ != clears || StopFlag) return;
-    }
+    });
 }
 
 void SearchPanels::Command8_Click() {
@@ -173,6 +168,19 @@ void SearchPanels::Command8_Click() {
 }
 
 void SearchPanels::Command9_Click(int16_t) { StopFlag = kTrue; }
+
+SearchPanels::RunEnd SearchPanels::RunCalls(const std::function<void()>& call) {
+    RunScope run(runDepth_);
+    const uint32_t clears = clears_;
+    for (int n = 0; n < kRunCalls; ++n) {
+        call();
+        if (lastEnd_ == CallEnd::EndOfSearch) return RunEnd::EndOfSearch;
+        tk::App::Yield();
+        if (clears_ != clears) return RunEnd::Cleared;
+        if (StopFlag) return RunEnd::Stopped;
+    }
+    return RunEnd::OutOfCalls;
+}
 
 void SearchPanels::Command5_Click() {
     Puzzle& puzzle = board_.puzzle();

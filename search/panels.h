@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -101,7 +102,14 @@ private:
     void ReportCallTrials();
     void ShowEndMessage(const std::string& text);
     std::string EndMessageText() const;
-    void CloseCount();
+    // Panels 2, 5, 8 and 10 at the end of a count of all solutions: its solutions, the last call's
+    // trials, the count's total and the seconds.
+    void ReportCount();
+    // An all-solutions run: call after call, each followed by a yield, for at most kRunCalls calls.
+    // It ends when a call ends the search, when a Clear came in the yield, or when Stop was pressed.
+    // The four search buttons are refused while it runs (RunActive).
+    enum class RunEnd { EndOfSearch, Cleared, Stopped, OutOfCalls };
+    RunEnd RunCalls(const std::function<void()>& call);
 
     // Counters and flags of the window.
     int16_t NSol = 0;
