@@ -25,57 +25,31 @@ float SnapAxis(float coord, float d) {
 
 HandPlay::HandPlay(BoardAndPieces& board, std::function<void()> clear)
     : board_(board), clear_(std::move(clear)) {
+    Form2& ui = board_.ui();
     for (int16_t p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui().PieceImages[p]) {
-            if (!img) continue;
-            img->MouseDown = [this, p, img](int16_t button, int16_t shift, float x, float y) {
+        for (tk::Image* img : ui.PieceImages[p]) {
+            wiring_.Set(img->MouseDown, [this, p, img](int16_t button, int16_t shift, float x, float y) {
                 MouseDown(p, img->Index(), button, shift, x, y);
-            };
-            img->MouseMove = [this, p, img](int16_t button, int16_t shift, float x, float y) {
+            });
+            wiring_.Set(img->MouseMove, [this, p, img](int16_t button, int16_t shift, float x, float y) {
                 MouseMove(p, img->Index(), button, shift, x, y);
-            };
-            img->MouseUp = [this, p, img](int16_t button, int16_t shift, float x, float y) {
+            });
+            wiring_.Set(img->MouseUp, [this, p, img](int16_t button, int16_t shift, float x, float y) {
                 MouseUp(p, img->Index(), button, shift, x, y);
-            };
+            });
+        }
+        for (tk::Image* img : ui.TwinImages[p]) {
+            wiring_.Set(img->MouseDown, [this, p](int16_t, int16_t, float, float) { TwinReached(p); });
+            wiring_.Set(img->MouseMove, [this, p](int16_t, int16_t, float, float) { TwinReached(p); });
         }
     }
-    for (int16_t p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui().TwinImages[p]) {
-            if (!img) continue;
-            img->MouseDown = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
-            img->MouseMove = [this, p](int16_t, int16_t, float, float) { TwinReached(p); };
-        }
-    }
-    for (tk::Image* img : board_.ui().TwinImages[kPieceU]) {
-        if (img) img->Click = [this, img] { Image101_Click(img->Index()); };
-    }
+    for (tk::Image* img : ui.TwinImages[kPieceU])
+        wiring_.Set(img->Click, [this, img] { Image101_Click(img->Index()); });
     // Every piece back home, its twin hidden and the drag offset zeroed: the press is over.
-    board_.PiecesArranged = [this] {
+    wiring_.Set(board_.PiecesArranged, [this] {
         heldButton_ = 0;
         heldPiece_ = 0;
-    };
-}
-
-HandPlay::~HandPlay() {
-    for (int p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui().PieceImages[p]) {
-            if (!img) continue;
-            img->MouseDown = nullptr;
-            img->MouseMove = nullptr;
-            img->MouseUp = nullptr;
-        }
-    }
-    for (int p = 1; p <= kPieces; ++p) {
-        for (tk::Image* img : board_.ui().TwinImages[p]) {
-            if (!img) continue;
-            img->MouseDown = nullptr;
-            img->MouseMove = nullptr;
-        }
-    }
-    for (tk::Image* img : board_.ui().TwinImages[kPieceU]) {
-        if (img) img->Click = nullptr;
-    }
-    board_.PiecesArranged = nullptr;
+    });
 }
 
 tk::Color HandPlay::MarkColor(int16_t piece) {

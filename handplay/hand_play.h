@@ -6,6 +6,7 @@
 
 #include "board/board_and_pieces.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/wiring.h"
 
 namespace tolvane {
 
@@ -15,8 +16,6 @@ public:
     // of every twin (see TwinReached) and the board's PiecesArranged. clear is the search's Clear, which
     // every press on a piece runs first and every release runs before it marks the piece.
     HandPlay(BoardAndPieces& board, std::function<void()> clear);
-    // Unwires them again, so that a window that outlives this object never calls into it.
-    ~HandPlay();
     HandPlay(const HandPlay&) = delete;
     HandPlay& operator=(const HandPlay&) = delete;
 
@@ -69,6 +68,8 @@ private:
 
     BoardAndPieces& board_;
     std::function<void()> clear_;
+    // Unwires them again when this object goes, so that a window that outlives it never calls into it.
+    tk::Wiring wiring_;
     int16_t heldButton_ = 0;
     int16_t heldPiece_ = 0;
 };

@@ -36,27 +36,17 @@ int32_t SearchPanels::Saturate32(int64_t value) {
 
 SearchPanels::SearchPanels(BoardAndPieces& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
     Form2& ui = board_.ui();
-    ui.Command2->Click = [this] { Command2_Click(); };
-    ui.Command5->Click = [this] { Command5_Click(); };
-    ui.Command6->Click = [this] { Command6_Click(); };
-    ui.Command7->Click = [this] { Command7_Click(); };
-    ui.Command8->Click = [this] { Command8_Click(); };
+    wiring_.Set(ui.Command2->Click, [this] { Command2_Click(); });
+    wiring_.Set(ui.Command5->Click, [this] { Command5_Click(); });
+    wiring_.Set(ui.Command6->Click, [this] { Command6_Click(); });
+    wiring_.Set(ui.Command7->Click, [this] { Command7_Click(); });
+    wiring_.Set(ui.Command8->Click, [this] { Command8_Click(); });
     for (int16_t i = 0; i < 2; ++i) {
-        ui.Command9[i]->Click = [this, i] { Command9_Click(i); };
-        ui.Command10[i]->Click = [this, i] { Command10_Click(i); };
+        wiring_.Set(ui.Command9[i]->Click, [this, i] { Command9_Click(i); });
+        wiring_.Set(ui.Command10[i]->Click, [this, i] { Command10_Click(i); });
     }
-    ui.mnuFindNextSolution->Click = [this] { mnuFindNextSolution_Click(); };
-    ui.mnuFindAllSolutions->Click = [this] { mnuFindAllSolutions_Click(); };
-}
-
-SearchPanels::~SearchPanels() {
-    Form2& ui = board_.ui();
-    for (tk::CommandButton* button : {ui.Command2, ui.Command5, ui.Command6, ui.Command7, ui.Command8,
-                                      ui.Command9[0], ui.Command9[1], ui.Command10[0], ui.Command10[1]}) {
-        if (button) button->Click = nullptr;
-    }
-    if (ui.mnuFindNextSolution) ui.mnuFindNextSolution->Click = nullptr;
-    if (ui.mnuFindAllSolutions) ui.mnuFindAllSolutions->Click = nullptr;
+    wiring_.Set(ui.mnuFindNextSolution->Click, [this] { mnuFindNextSolution_Click(); });
+    wiring_.Set(ui.mnuFindAllSolutions->Click, [this] { mnuFindAllSolutions_Click(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "board/board_and_pieces.h"
 #include "core/engine.h"
+#include "toolkit/wiring.h"
 
 namespace tolvane {
 
@@ -18,7 +19,6 @@ class SearchPanels {
 public:
     // Wires the panels' buttons and the two Find menus of board.ui().
     explicit SearchPanels(BoardAndPieces& board);
-    ~SearchPanels();
     SearchPanels(const SearchPanels&) = delete;
     SearchPanels& operator=(const SearchPanels&) = delete;
 
@@ -132,6 +132,8 @@ private:
     int64_t total_ = 0;
     // Raised by every Clear: a running loop that sees it changed after its yield ends at once.
     uint32_t clears_ = 0;
+    // The handlers of the buttons and menus, unwired when the panels go.
+    tk::Wiring wiring_;
 };
 
 // The observer of a take-back outside the panels (the developer's one-step take-back): it empties the

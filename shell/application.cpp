@@ -4,27 +4,19 @@ namespace tolvane {
 
 Application::Application() {
     Form2& u = board.ui();
-    u.mnu6X10->Click = [this] { mnu6X10_Click(); };
-    u.mnu5X12->Click = [this] { mnu5X12_Click(); };
-    u.mnu4X15->Click = [this] { mnu4X15_Click(); };
-    u.mnu3X20->Click = [this] { mnu3X20_Click(); };
-    u.mnuExit->Click = [this] { mnuExit_Click(); };
-    u.mnuAbout->Click = [this] { mnuAbout_Click(); };
-    u.mnuForm2->Click = [this] { mnuForm2_Click(); };
-    u.mnuForm3->Click = [this] { mnuForm3_Click(); };
-    form().Click = [this] { Form_Click(); };
-    form().QueryUnload = [this](int16_t& cancel) { Form_Unload(cancel); };
+    wiring_.Set(u.mnu6X10->Click, [this] { mnu6X10_Click(); });
+    wiring_.Set(u.mnu5X12->Click, [this] { mnu5X12_Click(); });
+    wiring_.Set(u.mnu4X15->Click, [this] { mnu4X15_Click(); });
+    wiring_.Set(u.mnu3X20->Click, [this] { mnu3X20_Click(); });
+    wiring_.Set(u.mnuExit->Click, [this] { mnuExit_Click(); });
+    wiring_.Set(u.mnuAbout->Click, [this] { mnuAbout_Click(); });
+    wiring_.Set(u.mnuForm2->Click, [this] { mnuForm2_Click(); });
+    wiring_.Set(u.mnuForm3->Click, [this] { mnuForm3_Click(); });
+    wiring_.Set(form().Click, [this] { Form_Click(); });
+    wiring_.Set(form().QueryUnload, [this](int16_t& cancel) { Form_Unload(cancel); });
 }
 
-Application::~Application() {
-    // The window's controls outlive this object's handlers by a moment: leave none behind.
-    Form2& u = board.ui();
-    for (tk::Menu* menu :
-         {u.mnu6X10, u.mnu5X12, u.mnu4X15, u.mnu3X20, u.mnuExit, u.mnuAbout, u.mnuForm2, u.mnuForm3})
-        menu->Click = nullptr;
-    form().Click = nullptr;
-    form().QueryUnload = nullptr;
-}
+Application::~Application() = default;
 
 void Application::Show() { form().Show(); }
 

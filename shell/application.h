@@ -12,6 +12,7 @@
 #include "shell/developer_aids.h"
 #include "shell/second_window.h"
 #include "shell/system_services.h"
+#include "toolkit/wiring.h"
 
 namespace tolvane {
 
@@ -53,6 +54,9 @@ public:
 private:
     // The change of board; the 6 x 10 board hides the other plaques before the Clear operation.
     void ChangeBoard(const BoardRow& target);
+
+    // Last, so that its handlers go before anything they call into.
+    tk::Wiring wiring_;
 };
 
 }  // namespace tolvane

@@ -39,27 +39,17 @@ bool PictureNumber(const std::string& answer, int16_t& number) {
 
 DeveloperAids::DeveloperAids(BoardAndPieces& board) : board_(board) {
     Form2& ui = board_.ui();
-    ui.Command1->Click = [this] { Command1_Click(); };
-    ui.Command3->Click = [this] { Command3_Click(); };
-    ui.Command4->Click = [this] { Command4_Click(); };
-    ui.Picture1->Click = [this] { Picture1_Click(); };
-    ui.mnuArranjo->Click = [this] { mnuArranjo_Click(); };
-    ui.mnuEx1->Click = [this] { mnuEx1_Click(); };
-    ui.mnuEx2->Click = [this] { mnuEx2_Click(); };
-    ui.Image13->Click = [this] { Image13_Click(); };
-    ui.mnuShowImgFromList1->Click = [this] { mnuShowImgFromList1_Click(); };
-    ui.mnuShowImgFromList2->Click = [this] { mnuShowImgFromList2_Click(); };
-    ui.Image1000->Click = [this] { Image1000_Click(); };
-}
-
-DeveloperAids::~DeveloperAids() {
-    Form2& ui = board_.ui();
-    for (tk::Control* control : std::initializer_list<tk::Control*>{ui.Command1, ui.Command3, ui.Command4,
-                                                                    ui.Picture1, ui.Image13, ui.Image1000})
-        control->Click = nullptr;
-    for (tk::Menu* menu :
-         {ui.mnuArranjo, ui.mnuEx1, ui.mnuEx2, ui.mnuShowImgFromList1, ui.mnuShowImgFromList2})
-        menu->Click = nullptr;
+    wiring_.Set(ui.Command1->Click, [this] { Command1_Click(); });
+    wiring_.Set(ui.Command3->Click, [this] { Command3_Click(); });
+    wiring_.Set(ui.Command4->Click, [this] { Command4_Click(); });
+    wiring_.Set(ui.Picture1->Click, [this] { Picture1_Click(); });
+    wiring_.Set(ui.mnuArranjo->Click, [this] { mnuArranjo_Click(); });
+    wiring_.Set(ui.mnuEx1->Click, [this] { mnuEx1_Click(); });
+    wiring_.Set(ui.mnuEx2->Click, [this] { mnuEx2_Click(); });
+    wiring_.Set(ui.Image13->Click, [this] { Image13_Click(); });
+    wiring_.Set(ui.mnuShowImgFromList1->Click, [this] { mnuShowImgFromList1_Click(); });
+    wiring_.Set(ui.mnuShowImgFromList2->Click, [this] { mnuShowImgFromList2_Click(); });
+    wiring_.Set(ui.Image1000->Click, [this] { Image1000_Click(); });
 }
 
 void DeveloperAids::Command1_Click() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/board_and_pieces.h"
+#include "toolkit/wiring.h"
 
 namespace tolvane {
 
@@ -16,7 +17,6 @@ public:
     // Wires Command1, Command3, Command4, Picture1, Image13, Image1000 and the menus Arranjo, Example1,
     // Example2 and the two picture viewers of board.ui().
     explicit DeveloperAids(BoardAndPieces& board);
-    ~DeveloperAids();
     DeveloperAids(const DeveloperAids&) = delete;
     DeveloperAids& operator=(const DeveloperAids&) = delete;
 
@@ -47,6 +47,7 @@ private:
     void ShowFromList(const tk::ImageList& list);
 
     BoardAndPieces& board_;
+    tk::Wiring wiring_;
 };
 
 }  // namespace tolvane

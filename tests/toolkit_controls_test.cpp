@@ -10,6 +10,7 @@
 #include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/wiring.h"
 
 namespace {
 
@@ -147,6 +148,30 @@ TEST_F(ButtonTest, DisabledOrHiddenButtonsTakeNoClicks) {
         drive::MouseClick(form, tk::kLeftButton, 500, 700);
         EXPECT_EQ(clicks, c.visible ? 2 * c.clicks : c.clicks) << c.enabled << c.visible;
     }
+}
+
+// Handlers wired for an owner that goes before the form: once it has gone, clicks reach nothing of it,
+// and a handler it never set stays.
+TEST_F(ButtonTest, AWiringEmptiesTheHandlersItSetWhenItGoes) {
+    tk::CommandButton& button = form.AddButton("Command2", -1, {120, 480, 975, 495}, "Show &Trials");
+    tk::Image& image = form.AddImage("Image1", -1, {2000, 480, 480, 480});
+    int clicks = 0, downs = 0, others = 0;
+    form.Click = [&] { ++others; };
+    {
+        tk::Wiring wiring;
+        wiring.Set(button.Click, [&] { ++clicks; });
+        wiring.Set(image.MouseDown, [&](int16_t, int16_t, float, float) { ++downs; });
+        drive::ClickButton(button);
+        drive::MouseClick(form, tk::kLeftButton, 2100, 600);
+    }
+    drive::ClickButton(button);
+    drive::MouseClick(form, tk::kLeftButton, 2100, 600);
+    drive::MouseClick(form, tk::kLeftButton, 5000, 3000);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 1);
+    EXPECT_FALSE(button.Click);
+    EXPECT_FALSE(image.MouseDown);
+    EXPECT_EQ(others, 1);
 }
 
 TEST_F(ButtonTest, EnterAndEscapePressTheDefaultAndCancelButtons) {
