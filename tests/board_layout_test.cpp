@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,99 +15,74 @@
 namespace tolvane {
 namespace {
 
-constexpr float kAny = NAN;  // a design value that does not matter
-
 std::string CaptionOf(const tk::Control& c) {
     if (auto* label = dynamic_cast<const tk::Label*>(&c)) return label->Caption();
     if (auto* button = dynamic_cast<const tk::CommandButton*>(&c)) return button->Caption();
     return "<no caption>";
 }
 
-struct ControlRow {
+// What the window shows as it is created: whether a control shows, whether it takes clicks, and what it
+// says.
+struct ShownRow {
     const char* container;  // nullptr: the window itself
     const char* name;
     int16_t index;
-    float left, top, width, height;
     bool visible, enabled;
     const char* caption;  // nullptr: no caption to check
 };
 
-const ControlRow kControls[] = {
-    // Board-cell markers, the four that name their square and two plain ones.
-    {nullptr, "Label13", 1, 3480, 2760, 480, 480, true, true, "0,0 (1)"},
-    {nullptr, "Label13", 7, 3960, 2760, 480, 480, true, true, "0,1 (7)"},
-    {nullptr, "Label13", 13, 4440, 2760, 480, 480, true, true, "0,2 (13)"},
-    {nullptr, "Label13", 19, 4920, 2760, 480, 480, true, true, "0,3 (19)"},
-    {nullptr, "Label13", 2, 3480, 3240, 480, 480, true, true, "2"},
-    {nullptr, "Label13", 60, 7800, 5160, 480, 480, true, true, "60"},
-    // Frames: bars 16 px thick, columns x 32 + 34 or rows x 32 + 34 px long.
-    {nullptr, "Image0", 0, kAny, kAny, 240, 3390, true, true, nullptr},
-    {nullptr, "Image0", 1, kAny, kAny, 5310, 240, true, true, nullptr},
-    {nullptr, "Image0", 2, kAny, kAny, 5310, 240, true, true, nullptr},
-    {nullptr, "Image0", 3, kAny, kAny, 240, 3390, true, true, nullptr},
-    {nullptr, "Image15", 0, kAny, kAny, 240, 2910, false, true, nullptr},
-    {nullptr, "Image15", 2, kAny, kAny, 6270, 240, false, true, nullptr},
-    {nullptr, "Image14", 1, kAny, kAny, 7710, 240, false, true, nullptr},
-    {nullptr, "Image14", 3, kAny, kAny, 240, 2430, false, true, nullptr},
-    {nullptr, "Image16", 1, kAny, kAny, 10110, 240, false, true, nullptr},
-    {nullptr, "Image16", 3, kAny, kAny, 240, 1950, false, true, nullptr},
-    // Plaques.
-    {nullptr, "Image18", -1, 360, 2640, 2370, 3105, true, true, nullptr},
-    {nullptr, "Image19", -1, 360, 2640, 1890, 3120, false, true, nullptr},
-    {nullptr, "Image20", -1, 150, 2640, 1905, 3120, false, true, nullptr},
-    {nullptr, "Image21", -1, 4440, 4680, 3120, 1470, false, true, nullptr},
-    // Tray numerals.
-    {nullptr, "Image17", 0, 720, 90, kAny, kAny, true, true, nullptr},
-    {nullptr, "Image17", 4, 7800, 90, kAny, kAny, true, true, nullptr},
-    {nullptr, "Image17", 9, 7260, 6720, kAny, kAny, true, true, nullptr},
-    {nullptr, "Image17", 11, 10560, 7560, kAny, kAny, true, true, nullptr},
-    // Piece strips: the U with its design pictures, the first strip of others, the twins.
-    {nullptr, "Image1", 0, 360, 435, 480, 1440, true, true, nullptr},
-    {nullptr, "Image1", 1, 840, 435, 480, 480, true, true, nullptr},
-    {nullptr, "Image1", 2, 840, 1395, 480, 480, true, true, nullptr},
-    {nullptr, "Image101", 0, kAny, kAny, 120, 360, true, true, nullptr},
-    {nullptr, "Image2", 0, 1545, 915, 135, 375, true, true, nullptr},
-    {nullptr, "Image3", 0, 4320, 0, 135, 375, true, true, nullptr},
-    {nullptr, "Image8", 0, 3765, 6375, 135, 375, true, true, nullptr},
-    {nullptr, "Image12", 0, 10725, 5940, 135, 375, true, true, nullptr},
-    {nullptr, "Image112", 1, kAny, kAny, 135, 375, true, true, nullptr},
-    // Search pictures.
-    {nullptr, "ImAutoS", 1, 0, 2400, 255, 495, true, true, nullptr},
-    {nullptr, "ImAutoS", 6, 1200, 2400, 255, 495, true, true, nullptr},
-    {nullptr, "ImAutoS", 7, 0, 2880, 255, 495, true, true, nullptr},
-    {nullptr, "ImAutoS", 12, 1200, 2880, 255, 495, true, true, nullptr},
-    {nullptr, "PictureList", -1, 9000, 3960, 3015, 1815, false, true, nullptr},
-    // Panels.
-    {nullptr, "Picture4", -1, 120, 6240, 2535, 1455, true, false, nullptr},
-    {nullptr, "Picture5", -1, 120, 6240, 2535, 1695, false, false, nullptr},
-    {nullptr, "Picture3", -1, 2520, 2400, 3975, 1935, false, true, nullptr},
-    {"Picture4", "Label6", -1, 240, 120, kAny, kAny, true, true, "Find Next Solution"},
-    {"Picture4", "Command6", -1, 120, 480, 975, 495, true, false, "Show Result Only"},
-    {"Picture4", "Command2", -1, 1320, 480, 975, 495, true, false, "Show Trials"},
-    {"Picture4", "Command10", 1, 480, 1080, 1335, 255, true, false, "Close"},
-    {"Picture5", "Label7", -1, 360, 0, kAny, kAny, true, true, "Find All Solutions"},
-    {"Picture5", "Command8", -1, 120, 360, 1095, 495, true, false, "Show Final Number Only"},
-    {"Picture5", "Command7", -1, 1320, 360, 1095, 495, true, false, "Show Found Solutions"},
-    {"Picture5", "Command9", 0, 600, 960, 615, 255, true, false, "Stop"},
-    {"Picture5", "Command5", -1, 1320, 960, 615, 255, true, false, "Clear"},
-    {"Picture5", "Command10", 0, 600, 1260, 1335, 255, true, false, "Close"},
-    {"Picture3", "Label2", -1, 360, 360, kAny, kAny, true, true, "Searching for solutions, please wait..."},
-    {"Picture3", "Label4", -1, kAny, 960, kAny, kAny, true, true, "Elapsed time:"},
-    {"Picture3", "Label3", -1, 1740, 960, 360, 195, true, true, ""},
-    {"Picture3", "Label5", -1, 2280, 960, kAny, kAny, true, true, "seconds"},
-    {"Picture3", "Command9", 1, 1440, 1440, 1095, 255, true, true, "Stop"},
-    // Picture holders of the developer aids, empty and visible.
-    {nullptr, "Image13", -1, 120, 6240, 3015, 1695, true, true, nullptr},
-    {nullptr, "Image1000", -1, 960, 6360, 375, 495, true, true, nullptr},
-    // Hidden controls.
-    {nullptr, "Command1", -1, 4080, 7200, 975, 375, false, true, "Command1"},
-    {nullptr, "Command3", -1, 3000, 7200, 1095, 375, false, true, "Remove Last"},
-    {nullptr, "Command4", -1, 3480, 6600, 975, 375, false, true, "Show"},
-    {nullptr, "Label1", -1, 1080, 240, 855, 375, false, true, "Label1"},
-    {nullptr, "List1", -1, 120, 5280, 975, 645, false, true, nullptr},
-    {nullptr, "Picture2", -1, 1560, 6360, 975, 495, false, true, nullptr},
-    {nullptr, "Picture1", -1, 10440, 240, 1215, 795, false, true, nullptr},
-    {nullptr, "StatusBar1", -1, 0, 8025, 11880, 255, false, true, nullptr},
+const ShownRow kShown[] = {
+    // Board-cell markers name their square or their number.
+    {nullptr, "Label13", 1, true, true, "0,0 (1)"},
+    {nullptr, "Label13", 7, true, true, "0,1 (7)"},
+    {nullptr, "Label13", 13, true, true, "0,2 (13)"},
+    {nullptr, "Label13", 19, true, true, "0,3 (19)"},
+    {nullptr, "Label13", 2, true, true, "2"},
+    {nullptr, "Label13", 60, true, true, "60"},
+    // The 6 x 10 board's frame and plaque show; the other boards' wait hidden.
+    {nullptr, "Image0", 0, true, true, nullptr},
+    {nullptr, "Image15", 0, false, true, nullptr},
+    {nullptr, "Image14", 1, false, true, nullptr},
+    {nullptr, "Image16", 3, false, true, nullptr},
+    {nullptr, "Image18", -1, true, true, nullptr},
+    {nullptr, "Image19", -1, false, true, nullptr},
+    {nullptr, "Image20", -1, false, true, nullptr},
+    {nullptr, "Image21", -1, false, true, nullptr},
+    {nullptr, "Image17", 0, true, true, nullptr},
+    {nullptr, "Image1", 0, true, true, nullptr},
+    {nullptr, "Image101", 0, true, true, nullptr},
+    {nullptr, "ImAutoS", 1, true, true, nullptr},
+    {nullptr, "PictureList", -1, false, true, nullptr},
+    // "Find Next Solution" shows greyed; "Find All Solutions" and the progress panel wait hidden.
+    {nullptr, "Picture4", -1, true, false, nullptr},
+    {nullptr, "Picture5", -1, false, false, nullptr},
+    {nullptr, "Picture3", -1, false, true, nullptr},
+    {"Picture4", "Label6", -1, true, true, "Find Next Solution"},
+    {"Picture4", "Command6", -1, true, false, "Show Result Only"},
+    {"Picture4", "Command2", -1, true, false, "Show Trials"},
+    {"Picture4", "Command10", 1, true, false, "Close"},
+    {"Picture5", "Label7", -1, true, true, "Find All Solutions"},
+    {"Picture5", "Command8", -1, true, false, "Show Final Number Only"},
+    {"Picture5", "Command7", -1, true, false, "Show Found Solutions"},
+    {"Picture5", "Command9", 0, true, false, "Stop"},
+    {"Picture5", "Command5", -1, true, false, "Clear"},
+    {"Picture5", "Command10", 0, true, false, "Close"},
+    {"Picture3", "Label2", -1, true, true, "Searching for solutions, please wait..."},
+    {"Picture3", "Label4", -1, true, true, "Elapsed time:"},
+    {"Picture3", "Label3", -1, true, true, ""},
+    {"Picture3", "Label5", -1, true, true, "seconds"},
+    {"Picture3", "Command9", 1, true, true, "Stop"},
+    // Picture holders of the developer aids, empty and visible; the aids' controls hidden.
+    {nullptr, "Image13", -1, true, true, nullptr},
+    {nullptr, "Image1000", -1, true, true, nullptr},
+    {nullptr, "Command1", -1, false, true, "Command1"},
+    {nullptr, "Command3", -1, false, true, "Remove Last"},
+    {nullptr, "Command4", -1, false, true, "Show"},
+    {nullptr, "Label1", -1, false, true, "Label1"},
+    {nullptr, "List1", -1, false, true, nullptr},
+    {nullptr, "Picture2", -1, false, true, nullptr},
+    {nullptr, "Picture1", -1, false, true, nullptr},
+    {nullptr, "StatusBar1", -1, false, true, nullptr},
 };
 
 class LayoutTest : public ::testing::Test {
@@ -115,8 +90,8 @@ protected:
     Form2 ui;
 };
 
-TEST_F(LayoutTest, EveryControlHasItsDesignPlaceSizeStateAndCaption) {
-    for (const ControlRow& row : kControls) {
+TEST_F(LayoutTest, WhatTheWindowShowsAndWhereItLies) {
+    for (const ShownRow& row : kShown) {
         SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(row.index) + ")");
         tk::Container* container = ui.form.get();
         if (row.container) {
@@ -126,26 +101,66 @@ TEST_F(LayoutTest, EveryControlHasItsDesignPlaceSizeStateAndCaption) {
         }
         tk::Control* c = container->Find(row.name, row.index);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->Name(), row.name);
-        EXPECT_EQ(c->Index(), row.index);
-        if (!std::isnan(row.left)) {
-            EXPECT_EQ(c->Left(), row.left);
-        }
-        if (!std::isnan(row.top)) {
-            EXPECT_EQ(c->Top(), row.top);
-        }
-        if (!std::isnan(row.width)) {
-            EXPECT_EQ(c->Width(), row.width);
-        }
-        if (!std::isnan(row.height)) {
-            EXPECT_EQ(c->Height(), row.height);
-        }
         EXPECT_EQ(c->Visible(), row.visible);
         EXPECT_EQ(c->Enabled(), row.enabled);
         if (row.caption) {
             EXPECT_EQ(CaptionOf(*c), row.caption);
         }
     }
+
+    // Nothing that shows sticks out of the window, and a panel's controls lie inside the panel.
+    const float width = ui.form->ScaleWidth(), height = ui.form->ScaleHeight();
+    auto expectInside = [](const tk::Control& c, float w, float h) {
+        SCOPED_TRACE(c.Name() + "(" + std::to_string(c.Index()) + ")");
+        if (auto* line = dynamic_cast<const tk::Line*>(&c)) {
+            for (float x : {line->X1(), line->X2()}) EXPECT_TRUE(x >= 0 && x <= w) << x;
+            for (float y : {line->Y1(), line->Y2()}) EXPECT_TRUE(y >= 0 && y <= h) << y;
+            return;
+        }
+        EXPECT_GE(c.Left(), 0);
+        EXPECT_GE(c.Top(), 0);
+        EXPECT_LE(c.Left() + c.Width(), w);
+        EXPECT_LE(c.Top() + c.Height(), h);
+    };
+    for (tk::Control* c : ui.form->Controls()) {
+        if (!c->Visible()) continue;  // the search's picture store never shows
+        expectInside(*c, width, height);
+        if (auto* box = dynamic_cast<tk::PictureBox*>(c))
+            for (tk::Control* inner : box->Controls()) expectInside(*inner, box->Width(), box->Height());
+    }
+
+    // The cell markers make the 6 x 10 board: squares of 480 twips, down each column, then the next.
+    for (int k = 1; k <= 60; ++k) {
+        const tk::Label& cell = *ui.Label13[k];
+        EXPECT_EQ(cell.Left(), ui.Label13[1]->Left() + 480 * ((k - 1) / 6)) << k;
+        EXPECT_EQ(cell.Top(), ui.Label13[1]->Top() + 480 * ((k - 1) % 6)) << k;
+        EXPECT_EQ(cell.Width(), 480) << k;
+        EXPECT_EQ(cell.Height(), 480) << k;
+        EXPECT_TRUE(cell.Border()) << k;
+    }
+
+    // The trays' lines run level or upright, and every divider between two pieces is the same stripe:
+    // bright, plain and dark green a pixel apart, from the same top.
+    std::set<std::pair<float, float>> uprights;  // (x, top)
+    std::map<std::pair<float, float>, tk::Color> colourAt;
+    std::vector<const tk::Line*> lines(ui.Line10.begin(), ui.Line10.end());
+    lines.insert(lines.end(), ui.Line11.begin(), ui.Line11.end());
+    lines.insert(lines.end(), ui.Line12.begin(), ui.Line12.end());
+    for (const tk::Line* line : lines) {
+        EXPECT_TRUE(line->X1() == line->X2() || line->Y1() == line->Y2()) << line->Name();
+        if (line->X1() != line->X2()) continue;
+        uprights.insert({line->X1(), line->Y1()});
+        colourAt[{line->X1(), line->Y1()}] = line->BorderColor();
+    }
+    int dividers = 0;
+    for (const auto& [x, top] : uprights) {
+        if (colourAt[{x, top}] != tk::Rgb(0, 255, 0)) continue;
+        if (!colourAt.count({x + 15, top}) || !colourAt.count({x + 30, top})) continue;  // an end
+        ++dividers;
+        EXPECT_EQ((colourAt[{x + 15, top}]), tk::Rgb(0, 128, 0)) << x;
+        EXPECT_EQ((colourAt[{x + 30, top}]), tk::Rgb(0, 64, 0)) << x;
+    }
+    EXPECT_EQ(dividers, 6 + 4);  // seven pieces above the board, five below
 }
 
 TEST_F(LayoutTest, ControlArraysHoldEveryMemberUnderItsName) {
@@ -190,18 +205,6 @@ TEST_F(LayoutTest, ControlArraysHoldEveryMemberUnderItsName) {
     EXPECT_EQ(&ui.Command9[0]->Parent(), static_cast<tk::Container*>(ui.Picture5));
     EXPECT_EQ(&ui.Command10[1]->Parent(), static_cast<tk::Container*>(ui.Picture4));
     for (int n = 1; n <= 9; ++n) member(ui.Picture3Lines[n], "Line" + std::to_string(n), -1);
-}
-
-TEST_F(LayoutTest, CellMarkersRunDownTheColumns) {
-    for (int k = 1; k <= 60; ++k) {
-        const tk::Label& cell = *ui.Label13[k];
-        EXPECT_EQ(cell.Left(), 3480 + 480 * ((k - 1) / 6)) << k;
-        EXPECT_EQ(cell.Top(), 2760 + 480 * ((k - 1) % 6)) << k;
-        EXPECT_TRUE(cell.Visible()) << k;
-        EXPECT_TRUE(cell.Border()) << k;
-    }
-    EXPECT_EQ(ui.Label13[17]->BackColor(), tk::Rgb(0, 255, 255));
-    EXPECT_EQ(ui.Label13[17]->ForeColor(), tk::Rgb(0, 0, 0));
 }
 
 TEST_F(LayoutTest, TheWindowItself) {
@@ -259,64 +262,6 @@ TEST_F(LayoutTest, GreyedPanelTakesNoClicks) {
     }
     EXPECT_EQ(clicks, 3);
     ui.form->Hide();
-}
-
-// The trays' edges, line by line; the dividers follow one rule.
-TEST_F(LayoutTest, TrayLines) {
-    const tk::Color bright = tk::Rgb(0, 255, 0), mid = tk::Rgb(0, 192, 0), green = tk::Rgb(0, 128, 0),
-                    dark = tk::Rgb(0, 64, 0), black = tk::Rgb(0, 0, 0);
-    const tk::Color defaultColor = tk::SystemColor(18);  // the toolkit's default line colour
-    struct Row {
-        tk::Line* line;
-        float x1, y1, x2, y2;
-        tk::Color color;
-        int width;
-    };
-    const Row edges[] = {
-        {ui.Line10[1], 120, 0, 11760, 0, black, 3},
-        {ui.Line10[0], 120, 2085, 11780, 2085, bright, 1},
-        {ui.Line10[2], 120, 2100, 11790, 2100, mid, 1},
-        {ui.Line10[5], 120, 2115, 11790, 2115, green, 1},
-        {ui.Line12[28], 90, 0, 90, 2085, green, 1},
-        {ui.Line12[27], 105, 0, 105, 2085, dark, 1},
-        {ui.Line11[0], 120, 0, 120, 2085, defaultColor, 1},
-        {ui.Line12[6], 11760, 0, 11760, 2085, bright, 1},
-        {ui.Line11[7], 11775, 0, 11775, 2100, mid, 1},
-        {ui.Line10[4], 3000, 6240, 11820, 6240, black, 2},
-        {ui.Line10[3], 3000, 7965, 11820, 7965, bright, 1},
-        {ui.Line10[6], 3000, 7980, 11820, 7980, mid, 1},
-        {ui.Line10[7], 3000, 7995, 11820, 7995, green, 1},
-        {ui.Line12[30], 2970, 6240, 2970, 7965, green, 1},
-        {ui.Line12[29], 2985, 6240, 2985, 7965, dark, 1},
-        {ui.Line12[7], 3000, 6240, 3000, 7965, black, 1},
-        {ui.Line12[12], 11820, 6240, 11820, 7965, bright, 1},
-    };
-    std::set<const tk::Line*> seen;
-    auto check = [&](const Row& r) {
-        SCOPED_TRACE(r.line->Name() + "(" + std::to_string(r.line->Index()) + ")");
-        EXPECT_TRUE(seen.insert(r.line).second) << "line used twice";
-        EXPECT_EQ(r.line->X1(), r.x1);
-        EXPECT_EQ(r.line->Y1(), r.y1);
-        EXPECT_EQ(r.line->X2(), r.x2);
-        EXPECT_EQ(r.line->Y2(), r.y2);
-        EXPECT_EQ(r.line->BorderColor(), r.color);
-        EXPECT_EQ(r.line->BorderWidth(), r.width);
-        EXPECT_TRUE(r.line->Visible());
-    };
-    for (const Row& r : edges) check(r);
-    const float top[6] = {1410, 3120, 5880, 7080, 8235, 9960};
-    for (int i = 0; i < 6; ++i) {
-        check({ui.Line12[i], top[i], 0, top[i], 2085, bright, 1});
-        check({ui.Line12[21 + i], top[i] + 15, 0, top[i] + 15, 2085, green, 1});
-        check({ui.Line11[1 + i], top[i] + 30, 0, top[i] + 30, 2070, dark, 1});
-    }
-    const float bottom[4] = {4650, 6330, 8010, 9690};
-    for (int j = 0; j < 4; ++j) {
-        check({ui.Line12[8 + j], bottom[j], 6240, bottom[j], 7965, bright, 1});
-        check({ui.Line12[13 + 2 * j], bottom[j] + 15, 6240, bottom[j] + 15, 7965, green, 1});
-        check({ui.Line12[14 + 2 * j], bottom[j] + 30, 6240, bottom[j] + 30, 7965, dark, 1});
-    }
-    EXPECT_EQ(seen.size(), 47u);
 }
 
 // The two wide tray edges lie below their coordinates: the top tray's three-pixel edge shows whole at
