@@ -101,6 +101,19 @@ struct Window {
         }
     }
 
+    // Exactly these pieces are marked by hand, and the board and the placement stack say so: one hand
+    // entry and five occupied squares each, nothing of the search, every other piece free.
+    void ExpectMarkedByHand(std::set<int> pieces) {
+        for (int p = 1; p <= kPieces; ++p) {
+            EXPECT_EQ(Marked(p), pieces.count(p) == 1) << "piece " << p;
+            EXPECT_EQ(puzzle().PieceState[p].Free, pieces.count(p) ? kFalse : kTrue) << "piece " << p;
+        }
+        const PlacementTable& tab = puzzle().TabAuto;
+        EXPECT_EQ(tab.Last, int(pieces.size()));
+        for (int i = 1; i <= tab.Last; ++i) EXPECT_EQ(tab.Auto[i], kFalse) << "entry " << i;
+        EXPECT_EQ(OnesInBoard(), 5 * int(pieces.size()));
+    }
+
     int OnesInBoard() {
         int n = 0;
         for (auto& column : puzzle().Board)
@@ -144,11 +157,7 @@ TEST(HandPlayDrag, FromTrayOntoFreeSquaresMarksAsNewestHandEntry) {
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectAtRest(1);
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().PieceState[1].Free, kFalse);
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
-    EXPECT_EQ(w.puzzle().TabAuto.Auto[2], kFalse);
-    EXPECT_EQ(w.OnesInBoard(), 10);
+    w.ExpectMarkedByHand({1, 4});
     const std::pair<int, int> uSquares[] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 2}};
     for (auto [c, r] : uSquares) EXPECT_EQ(w.puzzle().Board[c][r], 1);
     EXPECT_EQ(w.puzzle().Board[1][1], 0);
@@ -163,14 +172,9 @@ TEST(HandPlayDrag, PressAndReleaseInPlaceRemarksAsNewestEntry) {
     ASSERT_EQ(w.puzzle().TabAuto.Last, 2);
 
     w.Press(1, kLeft);
-    EXPECT_FALSE(w.Marked(1));  // unmarked at the press
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectMarkedByHand({4});  // the U unmarked at the press
     tt::MouseRelease(w.form(), kLeft, w.GripX(1), w.GripY(1));
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_TRUE(w.Marked(4));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
-    EXPECT_EQ(w.OnesInBoard(), 10);
+    w.ExpectMarkedByHand({1, 4});
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectAtRest(1);
@@ -195,8 +199,7 @@ TEST(HandPlayDrag, DropInZoneOffTheGridSnapsAndMarks) {
         EXPECT_EQ(w.Rec(1).Left, kL + 480 * c.col);
         EXPECT_EQ(w.Rec(1).Top, kT + 480 * c.row);
         w.ExpectAtRest(1);
-        EXPECT_TRUE(w.Marked(1));
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+        w.ExpectMarkedByHand({1});
     }
 }
 
@@ -217,9 +220,7 @@ TEST(HandPlayDrag, DropOutsideTheZoneLandsAtTheReleasedPointUnmarked) {
         EXPECT_EQ(w.Rec(1).Left, c.left);
         EXPECT_EQ(w.Rec(1).Top, c.top);
         w.ExpectAtRest(1);
-        EXPECT_FALSE(w.Marked(1));
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
-        EXPECT_EQ(w.OnesInBoard(), 0);
+        w.ExpectMarkedByHand({});
     }
 }
 
@@ -285,10 +286,7 @@ TEST(HandPlayDrag, MarkedPieceDroppedOutOfTheWindowReturnsMarked) {
     EXPECT_EQ(w.Rec(3).Left, kL);
     EXPECT_EQ(w.Rec(3).Top, kT);
     w.ExpectAtRest(3);
-    EXPECT_TRUE(w.Marked(3));
-    EXPECT_EQ(w.puzzle().PieceState[3].Free, kFalse);
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
-    EXPECT_EQ(w.OnesInBoard(), 10);
+    w.ExpectMarkedByHand({3, 4});
     for (int c = 0; c < 5; ++c) EXPECT_EQ(w.puzzle().Board[c][0], 1) << c;
 
     ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
@@ -325,11 +323,7 @@ TEST(HandPlayDrag, DropOverAnotherPieceOrOffTheBoardLiesOnTheGridUnmarked) {
         EXPECT_EQ(w.Rec(1).Left, kL + 480 * c.col);
         EXPECT_EQ(w.Rec(1).Top, kT + 480 * c.row);
         w.ExpectAtRest(1);
-        EXPECT_FALSE(w.Marked(1));
-        EXPECT_EQ(w.puzzle().PieceState[1].Free, kTrue);
-        EXPECT_TRUE(w.Marked(4));
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-        EXPECT_EQ(w.OnesInBoard(), 5);
+        w.ExpectMarkedByHand({4});
     }
 }
 
@@ -396,17 +390,14 @@ TEST(HandPlayTurn, UAndPTurnHalfASquareOffTheGridAndLoseTheirMark) {
         EXPECT_EQ(w.board.PedraOri[c.piece], before + 1);
         EXPECT_EQ((w.Rec(c.piece).Left - kL) % 480, 240);
         EXPECT_EQ((w.Rec(c.piece).Top - kT) % 480, 240);
-        EXPECT_FALSE(w.Marked(c.piece));
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
-        EXPECT_EQ(w.OnesInBoard(), 0);
+        w.ExpectMarkedByHand({});
 
         // A left click without moving puts it back onto the grid (halves go forward) and marks it.
         const int32_t left = w.Rec(c.piece).Left, top = w.Rec(c.piece).Top;
         w.Click(c.piece, kLeft);
         EXPECT_EQ(w.Rec(c.piece).Left, left + 240);
         EXPECT_EQ(w.Rec(c.piece).Top, top + 240);
-        EXPECT_TRUE(w.Marked(c.piece));
-        EXPECT_EQ(w.OnesInBoard(), 5);
+        w.ExpectMarkedByHand({c.piece});
     }
 }
 
@@ -423,10 +414,9 @@ TEST(HandPlayTurn, PieceXNeitherTurnsNorComesToTheFront) {
     EXPECT_EQ(w.board.PedraOri[2], 1);
     EXPECT_EQ(w.form().Controls(), order);
     tt::MouseRelease(w.form(), kRight, w.GripX(2), w.GripY(2));
-    EXPECT_TRUE(w.Marked(2));  // marked again where it lies
+    w.ExpectMarkedByHand({2});  // marked again where it lies; the U overlaps it and stays unmarked
     EXPECT_EQ(w.Rec(2).Left, left);
     EXPECT_EQ(w.Rec(2).Top, top);
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);  // the U overlaps it and stays unmarked
     w.ExpectAtRest(2);
 }
 
@@ -450,15 +440,13 @@ TEST(HandPlayButtons, MiddlePressUnmarksAndItsReleaseMarksAgain) {
     Window w;
     w.DropAt(1, 0, 0);
     tt::MousePress(w.form(), kMiddle, w.GripX(1), w.GripY(1));
-    EXPECT_FALSE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
+    w.ExpectMarkedByHand({});
     EXPECT_TRUE(w.Rec(1).Img[1]->Visible());
     tt::MouseMove(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
     tt::MouseRelease(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
-    EXPECT_TRUE(w.Marked(1));
+    w.ExpectMarkedByHand({1});
     EXPECT_EQ(w.Rec(1).Left, kL);  // nothing moved
     EXPECT_EQ(w.Rec(1).Top, kT);
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
     w.ExpectAtRest(1);
 }
 
@@ -473,11 +461,8 @@ TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
         ASSERT_NE(w.Panel(5), "0");
 
         w.Press(4, button);
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 1);  // the hand-placed U alone
-        EXPECT_EQ(w.puzzle().TabAuto.Auto[1], kFalse);
-        EXPECT_EQ(w.OnesInBoard(), 5);
+        w.ExpectMarkedByHand({1});  // the hand-placed U alone
         for (int p = 2; p <= kPieces; ++p) {
-            EXPECT_EQ(w.puzzle().PieceState[p].Free, kTrue) << "piece " << p;
             EXPECT_TRUE(w.board.ui.ImAutoS[p]->GetPicture().IsEmpty()) << "piece " << p;
         }
         EXPECT_EQ(w.Panel(2), "0");
@@ -509,8 +494,7 @@ TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
     timer.SetEnabled(false);
     ASSERT_EQ(ticks, 3) << "the run never yielded";
     EXPECT_GT(lastAtPress, 0);  // the run had pieces on the board
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 0);
-    EXPECT_EQ(w.OnesInBoard(), 0);
+    w.ExpectMarkedByHand({});
     EXPECT_EQ(w.Panel(2), "0");
     EXPECT_FALSE(w.Rec(1).Img[1]->Visible());  // still lifted: the button is down
 
@@ -518,9 +502,7 @@ TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
     const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
     tt::MouseMove(w.form(), kLeft, tx, ty);
     tt::MouseRelease(w.form(), kLeft, tx, ty);
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectMarkedByHand({1});
     w.ExpectAtRest(1);
 }
 
@@ -582,13 +564,11 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
         EXPECT_FALSE(w.panels.RunActive());
 
         // The X and the I alone, by hand; Clear leaves them so.
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
-        EXPECT_EQ(w.OnesInBoard(), 10);
+        w.ExpectMarkedByHand({2, 3});
         for (int p = 1; p <= kPieces; ++p) EXPECT_TRUE(ui.ImAutoS[p]->GetPicture().IsEmpty()) << p;
         tt::ChooseMenu(*ui.mnuFindAllSolutions);
         tt::ClickButton(*ui.Command5);  // "Clear"
-        EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
-        EXPECT_EQ(w.OnesInBoard(), 10);
+        w.ExpectMarkedByHand({2, 3});
         EXPECT_EQ(w.hand.HeldButton(), 0);
         w.ExpectAtRest(3);
     }
@@ -615,9 +595,7 @@ TEST(HandPlayChords, RightClickDuringALeftDragNeitherTurnsNorMarks) {
     tt::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectMarkedByHand({1});
     w.ExpectAtRest(1);
 }
 
@@ -638,9 +616,7 @@ TEST(HandPlayChords, LeftPressDuringARightClickNeitherLiftsNorDrags) {
     tt::MouseRelease(w.form(), kLeft, x + 1920, y);
     EXPECT_EQ(w.board.PedraOri[4], 2);
     EXPECT_EQ(w.Rec(4).Left, left + 480);  // L turned about its turning point, nothing more
-    EXPECT_TRUE(w.Marked(4));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectMarkedByHand({4});
     w.ExpectAtRest(4);
 }
 
@@ -660,8 +636,7 @@ TEST(HandPlayLostRelease, NextPressOnAnotherPieceDropsTheLiftedOne) {
     EXPECT_FALSE(w.Rec(4).Img[1]->Visible());  // the L is lifted now
     tt::MouseRelease(w.form(), kLeft, w.GripX(4), w.GripY(4));
     w.ExpectAtRest(4);
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectMarkedByHand({1});
 }
 
 TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
@@ -675,8 +650,7 @@ TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
     EXPECT_EQ(w.Rec(1).Left, kL + 480);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectAtRest(1);
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
+    w.ExpectMarkedByHand({1});
 }
 
 // The driver loses a release the way a modal box would: the button is pressed again elsewhere, and
@@ -706,8 +680,7 @@ TEST(HandPlayLostRelease, ThePointerComingBackWithoutTheButtonEndsTheOldPress) {
     EXPECT_EQ(w.hand.HeldButton(), 0);
     EXPECT_EQ(w.Rec(1).Left, kL);
     w.ExpectAtRest(1);
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 2);
+    w.ExpectMarkedByHand({1, 4});
 }
 
 TEST(HandPlayLostRelease, SamePieceAgainDuringAChordKeepsThePointersFrame) {
@@ -728,9 +701,7 @@ TEST(HandPlayLostRelease, SamePieceAgainDuringAChordKeepsThePointersFrame) {
     EXPECT_EQ(w.Rec(1).Top, kT);
     EXPECT_EQ(w.board.PedraOri[1], 1);
     w.ExpectAtRest(1);
-    EXPECT_TRUE(w.Marked(1));
-    EXPECT_EQ(w.puzzle().TabAuto.Last, 1);
-    EXPECT_EQ(w.OnesInBoard(), 5);
+    w.ExpectMarkedByHand({1});
 }
 
 // ---------------------------------------------------------------------------------------------
