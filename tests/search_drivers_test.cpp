@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "search_fixture.h"
+#include "tests/support/search_fixture.h"
 #include "toolkit/numbers.h"
 
 namespace tolvane::search_test {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/search_fixture.h"
+#include "tests/support/search_fixture.h"
 
 namespace tolvane::search_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "search_fixture.h"
+#include "tests/support/search_fixture.h"
 
 namespace tolvane::search_test {
 namespace {

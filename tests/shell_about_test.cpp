@@ -23,7 +23,7 @@
 #include "shell/program_start.h"
 #include "shell/registry.h"
 #include "shell/system_services.h"
-#include "tests/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 

@@ -2,7 +2,7 @@
 // taken back.
 #include <array>
 
-#include "tests/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 namespace tolvane::shell_test {
 namespace {

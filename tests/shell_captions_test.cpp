@@ -6,7 +6,7 @@
 
 #include "shell/about_box.h"
 #include "shell/second_window.h"
-#include "tests/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 namespace tolvane::shell_test {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "shell/replace_file.h"
-#include "tests/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 // Every fsync of this process, while a test watches: what the descriptor referred to, and the text of
 // the watched file at that moment. Then the real fsync.

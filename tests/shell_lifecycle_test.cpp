@@ -2,7 +2,7 @@
 // click on the background does nothing; Help > About... shows the one About box modal.
 #include <cstdlib>
 
-#include "tests/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 namespace tolvane::shell_test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/second_window.h"
-#include "tests/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 #include "toolkit/testing.h"
 
 namespace tolvane::shell_test {
