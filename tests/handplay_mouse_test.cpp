@@ -18,7 +18,7 @@
 namespace tolvane {
 namespace {
 
-namespace tt = tk::testing;
+namespace drive = tk::testing;
 constexpr int16_t kLeft = tk::kLeftButton;
 constexpr int16_t kRight = tk::kRightButton;
 constexpr int16_t kMiddle = tk::kMiddleButton;
@@ -47,16 +47,16 @@ struct Window {
     float GripX(int p) { return float(Rec(p).Left + 240); }
     float GripY(int p) { return float(Rec(p).Top + 240); }
 
-    void Press(int p, int16_t button) { tt::MousePress(form(), button, GripX(p), GripY(p)); }
-    void Click(int p, int16_t button) { tt::MouseClick(form(), button, GripX(p), GripY(p)); }
+    void Press(int p, int16_t button) { drive::MousePress(form(), button, GripX(p), GripY(p)); }
+    void Click(int p, int16_t button) { drive::MouseClick(form(), button, GripX(p), GripY(p)); }
 
     // Drags piece p by (dx, dy) twips with the left button and drops it there.
     void Drag(int p, int32_t dx, int32_t dy) {
         const float x = GripX(p), y = GripY(p);
-        tt::MousePress(form(), kLeft, x, y);
-        tt::MouseMove(form(), kLeft, x + float(dx / 2), y + float(dy / 2));
-        tt::MouseMove(form(), kLeft, x + float(dx), y + float(dy));
-        tt::MouseRelease(form(), kLeft, x + float(dx), y + float(dy));
+        drive::MousePress(form(), kLeft, x, y);
+        drive::MouseMove(form(), kLeft, x + float(dx / 2), y + float(dy / 2));
+        drive::MouseMove(form(), kLeft, x + float(dx), y + float(dy));
+        drive::MouseRelease(form(), kLeft, x + float(dx), y + float(dy));
     }
     // Drags piece p so that its reference corner lands on board square (col, row).
     void DropAt(int p, int col, int row) {
@@ -85,9 +85,9 @@ struct Window {
     }
     // Gives the button the keyboard's focus as a user would, with Tab; false when it never gets it.
     bool Focus(tk::CommandButton& button) {
-        for (int tries = 0; tries < 40 && tt::FocusedControl(form()) != &button; ++tries)
-            tt::PressTab(form());
-        return tt::FocusedControl(form()) == &button;
+        for (int tries = 0; tries < 40 && drive::FocusedControl(form()) != &button; ++tries)
+            drive::PressTab(form());
+        return drive::FocusedControl(form()) == &button;
     }
     // Hand entries are the fixed configuration: the search's entries all lie above them.
     void ExpectNoHandEntryAboveTheSearch() {
@@ -141,10 +141,10 @@ TEST(HandPlayDrag, FromTrayOntoFreeSquaresMarksAsNewestHandEntry) {
     // Lifted: the strips vanish, the twin follows the pointer.
     const int32_t left0 = w.Rec(1).Left, top0 = w.Rec(1).Top;
     const float x = w.GripX(1), y = w.GripY(1);
-    tt::MousePress(w.form(), kLeft, x, y);
+    drive::MousePress(w.form(), kLeft, x, y);
     EXPECT_FALSE(w.Rec(1).Img[1]->Visible());
     EXPECT_TRUE(w.Twin(1).Img[1]->Visible());
-    tt::MouseMove(w.form(), kLeft, x + 1500, y + 1200);
+    drive::MouseMove(w.form(), kLeft, x + 1500, y + 1200);
     EXPECT_EQ(w.Twin(1).Left, left0 + 1500);
     EXPECT_EQ(w.Twin(1).Top, top0 + 1200);
     EXPECT_EQ(w.Rec(1).Left, left0);  // the piece's own record stays until the drop
@@ -152,8 +152,8 @@ TEST(HandPlayDrag, FromTrayOntoFreeSquaresMarksAsNewestHandEntry) {
 
     // Dropped on (0, 0): U covers columns 0 and 1, rows 0 to 2.
     const int32_t dx = kL - left0, dy = kT - top0;
-    tt::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
-    tt::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
+    drive::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
+    drive::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectAtRest(1);
@@ -173,7 +173,7 @@ TEST(HandPlayDrag, PressAndReleaseInPlaceRemarksAsNewestEntry) {
 
     w.Press(1, kLeft);
     w.ExpectMarkedByHand({4});  // the U unmarked at the press
-    tt::MouseRelease(w.form(), kLeft, w.GripX(1), w.GripY(1));
+    drive::MouseRelease(w.form(), kLeft, w.GripX(1), w.GripY(1));
     w.ExpectMarkedByHand({1, 4});
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
@@ -263,7 +263,7 @@ TEST(HandPlayDrag, DropMostlyOutOfReachGoesBackWhereTheDragBegan) {
         SCOPED_TRACE(c.what);
         Window w;
         if (c.barShown) {
-            ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
+            ASSERT_TRUE(drive::ChooseMenu(*w.board.ui.mnuFindNextSolution));
         }
         ASSERT_EQ(w.board.ui.StatusBar1->Visible(), c.barShown);
         const int32_t left0 = w.Rec(c.piece).Left, top0 = w.Rec(c.piece).Top;
@@ -289,8 +289,8 @@ TEST(HandPlayDrag, MarkedPieceDroppedOutOfTheWindowReturnsMarked) {
     w.ExpectMarkedByHand({3, 4});
     for (int c = 0; c < 5; ++c) EXPECT_EQ(w.puzzle().Board[c][0], 1) << c;
 
-    ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
-    tt::ClickButton(*w.board.ui.Command6);  // "Show Result Only"
+    ASSERT_TRUE(drive::ChooseMenu(*w.board.ui.mnuFindNextSolution));
+    drive::ClickButton(*w.board.ui.Command6);  // "Show Result Only"
     EXPECT_EQ(w.puzzle().TabAuto.Last, 12);
     EXPECT_EQ(w.OnesInBoard(), 60);
     EXPECT_EQ(w.puzzle().TabAuto.Auto[1], kFalse);
@@ -333,11 +333,11 @@ TEST(HandPlayDrag, PressOnAnotherStripDragsByThePointersTravel) {
     const PieceOrientation& u = w.Rec(1);  // U upright: strip 2 is the single square right of the top
     const int32_t left0 = u.Left, top0 = u.Top;
     const float x = float(u.Left + u.ImgDX[2] + 240), y = float(u.Top + u.ImgDY[2] + 240);
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft, x + 480, y);
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft, x + 480, y);
     EXPECT_EQ(w.Twin(1).Left, left0 + 480);
     EXPECT_EQ(w.Twin(1).Top, top0);
-    tt::MouseRelease(w.form(), kLeft, x + 480, y);
+    drive::MouseRelease(w.form(), kLeft, x + 480, y);
     EXPECT_EQ(w.Rec(1).Left, left0 + 480);
     EXPECT_EQ(w.Rec(1).Top, top0);
     w.ExpectAtRest(1);
@@ -413,7 +413,7 @@ TEST(HandPlayTurn, PieceXNeitherTurnsNorComesToTheFront) {
     EXPECT_FALSE(w.Marked(2));  // unmarked at the press
     EXPECT_EQ(w.board.PedraOri[2], 1);
     EXPECT_EQ(w.form().Controls(), order);
-    tt::MouseRelease(w.form(), kRight, w.GripX(2), w.GripY(2));
+    drive::MouseRelease(w.form(), kRight, w.GripX(2), w.GripY(2));
     w.ExpectMarkedByHand({2});  // marked again where it lies; the U overlaps it and stays unmarked
     EXPECT_EQ(w.Rec(2).Left, left);
     EXPECT_EQ(w.Rec(2).Top, top);
@@ -427,23 +427,23 @@ TEST(HandPlayButtons, MoveWithLeftAndRightHeldDoesNotDrag) {
     Window w;
     const int32_t left0 = w.Twin(1).Left;
     const float x = w.GripX(1), y = w.GripY(1);
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft | kRight, x + 960, y);
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft | kRight, x + 960, y);
     EXPECT_EQ(w.Twin(1).Left, left0);
-    tt::MouseMove(w.form(), kLeft, x + 960, y);
+    drive::MouseMove(w.form(), kLeft, x + 960, y);
     EXPECT_EQ(w.Twin(1).Left, left0 + 960);
-    tt::MouseRelease(w.form(), kLeft, x + 960, y);
+    drive::MouseRelease(w.form(), kLeft, x + 960, y);
     w.ExpectAtRest(1);
 }
 
 TEST(HandPlayButtons, MiddlePressUnmarksAndItsReleaseMarksAgain) {
     Window w;
     w.DropAt(1, 0, 0);
-    tt::MousePress(w.form(), kMiddle, w.GripX(1), w.GripY(1));
+    drive::MousePress(w.form(), kMiddle, w.GripX(1), w.GripY(1));
     w.ExpectMarkedByHand({});
     EXPECT_TRUE(w.Rec(1).Img[1]->Visible());
-    tt::MouseMove(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
-    tt::MouseRelease(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
+    drive::MouseMove(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
+    drive::MouseRelease(w.form(), kMiddle, w.GripX(1) + 960, w.GripY(1));
     w.ExpectMarkedByHand({1});
     EXPECT_EQ(w.Rec(1).Left, kL);  // nothing moved
     EXPECT_EQ(w.Rec(1).Top, kT);
@@ -455,8 +455,8 @@ TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
         SCOPED_TRACE("button " + std::to_string(button));
         Window w;
         w.DropAt(1, 0, 0);
-        ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindNextSolution));
-        tt::ClickButton(*w.board.ui.Command6);  // "Show Result Only"
+        ASSERT_TRUE(drive::ChooseMenu(*w.board.ui.mnuFindNextSolution));
+        drive::ClickButton(*w.board.ui.Command6);  // "Show Result Only"
         ASSERT_GT(w.puzzle().TabAuto.Last, 1);
         ASSERT_NE(w.Panel(5), "0");
 
@@ -469,7 +469,7 @@ TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
         EXPECT_EQ(w.Panel(5), "0");
         EXPECT_EQ(w.Panel(8), "0");
         EXPECT_EQ(w.Panel(10), "");
-        tt::MouseRelease(w.form(), button, w.GripX(4), w.GripY(4));
+        drive::MouseRelease(w.form(), button, w.GripX(4), w.GripY(4));
         EXPECT_TRUE(w.Marked(1));
     }
 }
@@ -478,7 +478,7 @@ TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
 // then, and the piece is played as at any other time.
 TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
     Window w;
-    ASSERT_TRUE(tt::ChooseMenu(*w.board.ui.mnuFindAllSolutions));
+    ASSERT_TRUE(drive::ChooseMenu(*w.board.ui.mnuFindAllSolutions));
     tk::Timer& timer = w.form().AddTimer("PressDuringRun");
     int ticks = 0;
     int lastAtPress = -1;
@@ -490,7 +490,7 @@ TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
     };
     timer.SetInterval(1);
     timer.SetEnabled(true);
-    tt::ClickButton(*w.board.ui.Command7);  // "Show Found Solutions"
+    drive::ClickButton(*w.board.ui.Command7);  // "Show Found Solutions"
     timer.SetEnabled(false);
     ASSERT_EQ(ticks, 3) << "the run never yielded";
     EXPECT_GT(lastAtPress, 0);  // the run had pieces on the board
@@ -500,8 +500,8 @@ TEST(HandPlayButtons, PressDuringARunOfAllSolutions) {
 
     const float x = w.GripX(1), y = w.GripY(1);
     const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
-    tt::MouseMove(w.form(), kLeft, tx, ty);
-    tt::MouseRelease(w.form(), kLeft, tx, ty);
+    drive::MouseMove(w.form(), kLeft, tx, ty);
+    drive::MouseRelease(w.form(), kLeft, tx, ty);
     w.ExpectMarkedByHand({1});
     w.ExpectAtRest(1);
 }
@@ -529,11 +529,11 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
         Form2& ui = w.board.ui;
         w.DropOn(2, {{8, 3}, {7, 4}, {8, 4}, {9, 4}, {8, 5}});
         ASSERT_TRUE(w.Marked(2));
-        ASSERT_TRUE(tt::ChooseMenu(c.run ? *ui.mnuFindAllSolutions : *ui.mnuFindNextSolution));
+        ASSERT_TRUE(drive::ChooseMenu(c.run ? *ui.mnuFindAllSolutions : *ui.mnuFindNextSolution));
         ASSERT_TRUE(w.Focus(*(ui.*c.button)));
 
         w.Press(3, kLeft);  // the I, lying, lifted from its tray
-        ASSERT_EQ(tt::FocusedControl(w.form()), ui.*c.button);
+        ASSERT_EQ(drive::FocusedControl(w.form()), ui.*c.button);
         int searchEntriesAtRelease = 0;
         auto release = [&] {
             const PlacementTable& tab = w.puzzle().TabAuto;
@@ -542,12 +542,12 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
             ASSERT_GE(col, 0) << "no five free squares in a row";
             const float x = w.GripX(3) + float(kL + kCellSize * col - w.Rec(3).Left);
             const float y = w.GripY(3) + float(kT + kCellSize * row - w.Rec(3).Top);
-            tt::MouseMove(w.form(), kLeft, x, y);
-            tt::MouseRelease(w.form(), kLeft, x, y);
+            drive::MouseMove(w.form(), kLeft, x, y);
+            drive::MouseRelease(w.form(), kLeft, x, y);
             EXPECT_TRUE(w.Marked(3));
             w.ExpectNoHandEntryAboveTheSearch();
             // Whatever the release did, the run must not go on for its 10,000 calls.
-            if (w.panels.RunActive()) tt::ClickButton(*ui.Command9[0]);
+            if (w.panels.RunActive()) drive::ClickButton(*ui.Command9[0]);
         };
         tk::Timer& timer = w.form().AddTimer("ReleaseDuringRun");
         timer.Tick = [&] {
@@ -557,7 +557,7 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
         };
         timer.SetInterval(1);
         timer.SetEnabled(c.run);
-        tt::PressEnter(w.form());
+        drive::PressEnter(w.form());
         timer.SetEnabled(false);
         if (!c.run) release();
         EXPECT_GT(searchEntriesAtRelease, 0) << "the search left no piece to meet";
@@ -566,8 +566,8 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
         // The X and the I alone, by hand; Clear leaves them so.
         w.ExpectMarkedByHand({2, 3});
         for (int p = 1; p <= kPieces; ++p) EXPECT_TRUE(ui.ImAutoS[p]->GetPicture().IsEmpty()) << p;
-        tt::ChooseMenu(*ui.mnuFindAllSolutions);
-        tt::ClickButton(*ui.Command5);  // "Clear"
+        drive::ChooseMenu(*ui.mnuFindAllSolutions);
+        drive::ClickButton(*ui.Command5);  // "Clear"
         w.ExpectMarkedByHand({2, 3});
         EXPECT_EQ(w.hand.HeldButton(), 0);
         w.ExpectAtRest(3);
@@ -581,18 +581,18 @@ TEST(HandPlayChords, RightClickDuringALeftDragNeitherTurnsNorMarks) {
     Window w;
     const float x = w.GripX(1), y = w.GripY(1);
     const int32_t dx = kL - w.Rec(1).Left, dy = kT - w.Rec(1).Top;
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
     w.board.ui.StatusBar1->SetPanelText(5, "7");
-    tt::MousePress(w.form(), kRight, x + float(dx), y + float(dy));
-    tt::MouseRelease(w.form(), kRight, x + float(dx), y + float(dy));
+    drive::MousePress(w.form(), kRight, x + float(dx), y + float(dy));
+    drive::MouseRelease(w.form(), kRight, x + float(dx), y + float(dy));
     EXPECT_EQ(w.board.PedraOri[1], 1);
     EXPECT_FALSE(w.Marked(1));
     EXPECT_EQ(w.Panel(5), "7");  // no Clear either
     EXPECT_FALSE(w.Rec(1).Img[1]->Visible());
     EXPECT_TRUE(w.Twin(1).Img[1]->Visible());
-    tt::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
-    tt::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
+    drive::MouseMove(w.form(), kLeft, x + float(dx), y + float(dy));
+    drive::MouseRelease(w.form(), kLeft, x + float(dx), y + float(dy));
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectMarkedByHand({1});
@@ -604,16 +604,16 @@ TEST(HandPlayChords, LeftPressDuringARightClickNeitherLiftsNorDrags) {
     w.DropAt(4, 5, 0);
     const float x = w.GripX(4), y = w.GripY(4);
     const int32_t left = w.Rec(4).Left;
-    tt::MousePress(w.form(), kRight, x, y);  // turned once, unmarked
+    drive::MousePress(w.form(), kRight, x, y);  // turned once, unmarked
     ASSERT_EQ(w.board.PedraOri[4], 2);
-    tt::MousePress(w.form(), kLeft, x, y);
+    drive::MousePress(w.form(), kLeft, x, y);
     EXPECT_TRUE(w.Rec(4).Img[1]->Visible());
     EXPECT_FALSE(w.Twin(4).Img[1]->Visible());
-    tt::MouseMove(w.form(), kLeft | kRight, x + 960, y);
-    tt::MouseRelease(w.form(), kRight, x + 960, y);  // marks it where the turn left it
+    drive::MouseMove(w.form(), kLeft | kRight, x + 960, y);
+    drive::MouseRelease(w.form(), kRight, x + 960, y);  // marks it where the turn left it
     EXPECT_TRUE(w.Marked(4));
-    tt::MouseMove(w.form(), kLeft, x + 1920, y);  // the left button alone now: still no drag
-    tt::MouseRelease(w.form(), kLeft, x + 1920, y);
+    drive::MouseMove(w.form(), kLeft, x + 1920, y);  // the left button alone now: still no drag
+    drive::MouseRelease(w.form(), kLeft, x + 1920, y);
     EXPECT_EQ(w.board.PedraOri[4], 2);
     EXPECT_EQ(w.Rec(4).Left, left + 480);  // L turned about its turning point, nothing more
     w.ExpectMarkedByHand({4});
@@ -626,15 +626,15 @@ TEST(HandPlayLostRelease, NextPressOnAnotherPieceDropsTheLiftedOne) {
     Window w;
     const float x = w.GripX(1), y = w.GripY(1);
     const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft, tx, ty);
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft, tx, ty);
     w.Press(4, kLeft);  // the left button again, with no release between
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectAtRest(1);
     EXPECT_TRUE(w.Marked(1));
     EXPECT_FALSE(w.Rec(4).Img[1]->Visible());  // the L is lifted now
-    tt::MouseRelease(w.form(), kLeft, w.GripX(4), w.GripY(4));
+    drive::MouseRelease(w.form(), kLeft, w.GripX(4), w.GripY(4));
     w.ExpectAtRest(4);
     w.ExpectMarkedByHand({1});
 }
@@ -643,9 +643,9 @@ TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
     Window w;
     const float x = w.GripX(1), y = w.GripY(1);
     const float tx = x + float(kL + 480 - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft, tx, ty);
-    tt::MouseClick(w.form(), kLeft, tx, ty);  // lands on the twin, which is in front
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft, tx, ty);
+    drive::MouseClick(w.form(), kLeft, tx, ty);  // lands on the twin, which is in front
     EXPECT_EQ(w.hand.HeldButton(), 0);
     EXPECT_EQ(w.Rec(1).Left, kL + 480);
     EXPECT_EQ(w.Rec(1).Top, kT);
@@ -657,11 +657,11 @@ TEST(HandPlayLostRelease, PressOnTheFloatingTwinPutsThePieceDownThere) {
 // that press's capture takes the release.
 TEST(HandPlayLostRelease, ThePointerComingBackWithoutTheButtonEndsTheOldPress) {
     Window w;
-    w.Press(4, kRight);                               // turned, unmarked
-    tt::MousePress(w.form(), kRight, 11800, 2200);    // on the bare felt
-    tt::MouseRelease(w.form(), kRight, 11800, 2200);  // never reaches the L
+    w.Press(4, kRight);                                  // turned, unmarked
+    drive::MousePress(w.form(), kRight, 11800, 2200);    // on the bare felt
+    drive::MouseRelease(w.form(), kRight, 11800, 2200);  // never reaches the L
     ASSERT_EQ(w.hand.HeldButton(), kRight);
-    tt::MouseMove(w.form(), 0, w.GripX(4), w.GripY(4));  // back over the L, no button
+    drive::MouseMove(w.form(), 0, w.GripX(4), w.GripY(4));  // back over the L, no button
     EXPECT_EQ(w.hand.HeldButton(), 0);
     w.DropAt(4, 5, 0);  // and it can be dragged with the left button again
     EXPECT_EQ(w.Rec(4).Left, kL + 480 * 5);
@@ -671,12 +671,12 @@ TEST(HandPlayLostRelease, ThePointerComingBackWithoutTheButtonEndsTheOldPress) {
     // A lifted piece whose release was lost goes down as soon as the pointer moves over its twin.
     const float x = w.GripX(1), y = w.GripY(1);
     const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft, tx, ty);
-    tt::MousePress(w.form(), kLeft, 11800, 2200);
-    tt::MouseRelease(w.form(), kLeft, 11800, 2200);
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft, tx, ty);
+    drive::MousePress(w.form(), kLeft, 11800, 2200);
+    drive::MouseRelease(w.form(), kLeft, 11800, 2200);
     ASSERT_EQ(w.hand.HeldButton(), kLeft);
-    tt::MouseMove(w.form(), 0, tx, ty);
+    drive::MouseMove(w.form(), 0, tx, ty);
     EXPECT_EQ(w.hand.HeldButton(), 0);
     EXPECT_EQ(w.Rec(1).Left, kL);
     w.ExpectAtRest(1);
@@ -687,16 +687,16 @@ TEST(HandPlayLostRelease, SamePieceAgainDuringAChordKeepsThePointersFrame) {
     Window w;
     const float x = w.GripX(1), y = w.GripY(1);
     const float tx = x + float(kL - w.Rec(1).Left), ty = y + float(kT - w.Rec(1).Top);
-    tt::MousePress(w.form(), kLeft, x, y);
-    tt::MouseMove(w.form(), kLeft, tx, ty);
-    tt::MousePress(w.form(), kRight, tx, ty);  // a chord: ignored
-    tt::MousePress(w.form(), kLeft, tx, ty);   // left again, still captured by the U: lost release
-    EXPECT_FALSE(w.Marked(1));                 // dropped on (0, 0), marked, lifted again
+    drive::MousePress(w.form(), kLeft, x, y);
+    drive::MouseMove(w.form(), kLeft, tx, ty);
+    drive::MousePress(w.form(), kRight, tx, ty);  // a chord: ignored
+    drive::MousePress(w.form(), kLeft, tx, ty);   // left again, still captured by the U: lost release
+    EXPECT_FALSE(w.Marked(1));                    // dropped on (0, 0), marked, lifted again
     EXPECT_EQ(w.Rec(1).Left, kL);
-    tt::MouseRelease(w.form(), kRight, tx, ty);
-    tt::MouseMove(w.form(), kLeft, tx + 480, ty);
+    drive::MouseRelease(w.form(), kRight, tx, ty);
+    drive::MouseMove(w.form(), kLeft, tx + 480, ty);
     EXPECT_EQ(w.Twin(1).Left, kL + 480);
-    tt::MouseRelease(w.form(), kLeft, tx + 480, ty);
+    drive::MouseRelease(w.form(), kLeft, tx + 480, ty);
     EXPECT_EQ(w.Rec(1).Left, kL + 480);
     EXPECT_EQ(w.Rec(1).Top, kT);
     EXPECT_EQ(w.board.PedraOri[1], 1);
@@ -712,7 +712,7 @@ TEST(HandPlayTwin, ClickOnAMemberOfTheUsTwinHidesIt) {
     member.Move(1200, 4800);
     member.SetVisible(true);
     member.ZOrder();
-    tt::MouseClick(w.form(), kLeft, 1440, 5040);
+    drive::MouseClick(w.form(), kLeft, 1440, 5040);
     EXPECT_FALSE(member.Visible());
 }
 

@@ -20,7 +20,7 @@
 namespace tolvane {
 namespace {
 
-namespace tt = tk::testing;
+namespace drive = tk::testing;
 
 constexpr int kEvents = 100000;
 constexpr int kSeed = 1609;
@@ -109,17 +109,18 @@ protected:
         if (hand_.HeldButton() == 0) return true;
         const int16_t p = hand_.HeldPiece();
         const PieceOrientation& twin = board_.PedraDrag[p][board_.PedraOri[p]];
-        tt::MouseClick(form, tk::kLeftButton, float(twin.Left + 240), float(twin.Top + 240));
+        drive::MouseClick(form, tk::kLeftButton, float(twin.Left + 240), float(twin.Top + 240));
         for (int q = 1; q <= kPieces && hand_.HeldButton() != 0; ++q)
-            tt::MouseClick(form, tk::kLeftButton, float(Rec(q).Left + 240), float(Rec(q).Top + 240));
+            drive::MouseClick(form, tk::kLeftButton, float(Rec(q).Left + 240), float(Rec(q).Top + 240));
         return hand_.HeldButton() == 0;
     }
 
     // Gives the button the keyboard's focus with Tab, as a user would.
     bool Focus(tk::CommandButton& button) {
         tk::Form& form = board_.form();
-        for (int tries = 0; tries < 40 && tt::FocusedControl(form) != &button; ++tries) tt::PressTab(form);
-        return tt::FocusedControl(form) == &button;
+        for (int tries = 0; tries < 40 && drive::FocusedControl(form) != &button; ++tries)
+            drive::PressTab(form);
+        return drive::FocusedControl(form) == &button;
     }
 
     // A search started with Enter on its focused button while a mouse button is held: "Show Result
@@ -129,23 +130,23 @@ protected:
         Form2& ui = board_.ui;
         tk::Form& form = board_.form();
         if (Chance(50)) {
-            tt::ChooseMenu(*ui.mnuFindNextSolution);
-            if (Focus(*ui.Command6)) tt::PressEnter(form);
+            drive::ChooseMenu(*ui.mnuFindNextSolution);
+            if (Focus(*ui.Command6)) drive::PressEnter(form);
             return;
         }
-        tt::ChooseMenu(*ui.mnuFindAllSolutions);
+        drive::ChooseMenu(*ui.mnuFindAllSolutions);
         if (!Focus(*ui.Command7)) return;
         tk::Timer& timer = YieldTimer();
         timer.Tick = [&] {
             if (!panels_.RunActive()) return;
             timer.SetEnabled(false);
             nextEvent();
-            if (panels_.RunActive()) tt::ClickButton(*ui.Command9[0]);  // "Stop"
+            if (panels_.RunActive()) drive::ClickButton(*ui.Command9[0]);  // "Stop"
         };
         timer.SetEnabled(true);
-        tt::PressEnter(form);
+        drive::PressEnter(form);
         timer.SetEnabled(false);
-        tt::ClickButton(*ui.Command10[0]);  // "Close"
+        drive::ClickButton(*ui.Command10[0]);  // "Close"
     }
 
     tk::Timer& YieldTimer() {
@@ -164,23 +165,23 @@ protected:
         switch (Uniform(0, 4)) {
             case 0:
             case 1:
-                tt::ChooseMenu(*ui.mnuFindNextSolution);
-                tt::ClickButton(*ui.Command6);  // "Show Result Only"
+                drive::ChooseMenu(*ui.mnuFindNextSolution);
+                drive::ClickButton(*ui.Command6);  // "Show Result Only"
                 break;
             case 2:
-                tt::ChooseMenu(*ui.mnuFindNextSolution);
-                tt::ClickButton(*ui.Command6);
-                tt::ClickButton(*ui.Command6);  // onwards from where it stopped
+                drive::ChooseMenu(*ui.mnuFindNextSolution);
+                drive::ClickButton(*ui.Command6);
+                drive::ClickButton(*ui.Command6);  // onwards from where it stopped
                 break;
             case 3:
-                tt::ChooseMenu(*ui.mnuFindAllSolutions);
-                tt::ClickButton(*ui.Command5);      // "Clear"
-                tt::ClickButton(*ui.Command10[0]);  // "Close"
+                drive::ChooseMenu(*ui.mnuFindAllSolutions);
+                drive::ClickButton(*ui.Command5);      // "Clear"
+                drive::ClickButton(*ui.Command10[0]);  // "Close"
                 break;
             default:
-                tt::ChooseMenu(*ui.mnuFindAllSolutions);
-                tt::ClickButton(*ui.Command9[0]);   // "Stop" with no run: only the flag
-                tt::ClickButton(*ui.Command10[0]);  // "Close"
+                drive::ChooseMenu(*ui.mnuFindAllSolutions);
+                drive::ClickButton(*ui.Command9[0]);   // "Stop" with no run: only the flag
+                drive::ClickButton(*ui.Command10[0]);  // "Close"
                 break;
         }
     }
@@ -204,7 +205,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
         do button = kButtons[Uniform(0, 2)];
         while (!(held & button));
         const int lastBefore = board_.puzzle.TabAuto.Last;
-        tt::MouseRelease(form, button, x, y);
+        drive::MouseRelease(form, button, x, y);
         held = int16_t(held & ~button);
         marks += board_.puzzle.TabAuto.Last > lastBefore;
     };
@@ -240,7 +241,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
                     y = float(Uniform(0, int(height) - 1));
                 }
             }
-            tt::MousePress(form, button, x, y);
+            drive::MousePress(form, button, x, y);
             held = int16_t(held | button);
             ++presses;
             served += hand_.HeldButton() == button;
@@ -267,7 +268,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
             x = nx;
             y = ny;
-            tt::MouseMove(form, held, x, y);
+            drive::MouseMove(form, held, x, y);
         } else if (held != 0 && roll <= 81) {
             SearchWhileHeld(releaseOne);
             ++searchesWhileHeld;
@@ -283,7 +284,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
         if (HasFailure()) return;
     }
     for (int16_t button : kButtons) {
-        if (held & button) tt::MouseRelease(form, button, 3000, y);
+        if (held & button) drive::MouseRelease(form, button, 3000, y);
     }
     held = 0;
     ASSERT_TRUE(PutDownLostPiece());
