@@ -109,7 +109,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: startup_watch [--save FILE.ppm] PROGRAM [ARGS...]\n");
         return 2;
     }
+    // A busy X server may turn a connection away for a moment.
     Display* display = XOpenDisplay(nullptr);
+    for (int tries = 1; !display && tries < 50; ++tries) {
+        usleep(20000);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "startup_watch: cannot open the display\n");
         return 2;
