@@ -1,5 +1,7 @@
 #include "board/board_window.h"
 
+#include "assets/assets.h"
+
 namespace tolvane {
 
 // menu caption, size, BoardLeft, frame, plaque, band colour, mark colour
@@ -14,6 +16,13 @@ float BoardWidth(const BoardRow& board) { return float(kCellSize * Dimensions(bo
 float BoardHeight(const BoardRow& board) { return float(kCellSize * Dimensions(board.size).rows); }
 
 }  // namespace
+
+StartPictures PicturesAtStart() {
+    StartPictures pictures{{assets::Felt(), assets::Icon()}, {assets::Plaque(kBoard6x10.size)}};
+    for (int m = 0; m < 4; ++m) pictures.withoutText.push_back(assets::FrameBar(kBoard6x10.size, m));
+    for (int n = 1; n <= kPieces; ++n) pictures.withText.push_back(assets::PieceNumber(n));
+    return pictures;
+}
 
 BoardWindow::BoardWindow() {
     form().Load = [this] { FormLoad(); };
