@@ -8,6 +8,13 @@ const BoardRow kBoard5x12{k5x12, &Form2::Image15, &Form2::Image19, 0x00004040, 0
 const BoardRow kBoard4x15{k4x15, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
 const BoardRow kBoard3x20{k3x20, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
 
+StartPictures PicturesAtStart() {
+    StartPictures pictures{{assets::Felt(), assets::Icon()}, {assets::Plaque(kBoard6x10.size)}};
+    for (int m = 0; m < 4; ++m) pictures.withoutText.push_back(assets::FrameBar(kBoard6x10.size, m));
+    for (int n = 1; n <= kPieces; ++n) pictures.withText.push_back(assets::PieceNumber(n));
+    return pictures;
+}
+
 BoardAndPieces::BoardAndPieces() {
     form().Load = [this] { FormLoad(); };
 }

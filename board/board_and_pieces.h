@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "assets/assets.h"
 #include "board/form2.h"
@@ -49,6 +50,14 @@ extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
 // The mark of one occupied square in an occupancy view: U+00A6, which the view's symbol face shows as a
 // small filled square.
 constexpr const char* kSquareMark = "\xC2\xA6";
+
+// The drawn pictures that the window shows when it first appears, for drawing them ahead while the
+// program starts (tk::DrawingAhead): those without text need no application yet, those with text do.
+struct StartPictures {
+    std::vector<tk::Picture> withoutText;  // the felt, the icon and the frame of the start board
+    std::vector<tk::Picture> withText;     // the start board's plaque and the piece numbers
+};
+StartPictures PicturesAtStart();
 
 class BoardAndPieces {
 public:

@@ -1,13 +1,20 @@
 #include <memory>
 
+#include "board/board_and_pieces.h"
 #include "shell/application.h"
 #include "shell/replace_file.h"
 #include "toolkit/toolkit.h"
 
 int main(int argc, char** argv) {
     tolvane::IgnoreFileSizeSignal();
+    // The window's first pictures take about as long to draw as Qt takes to start: workers draw them
+    // meanwhile, those with text once the application runs, as text needs it. The window waits for a
+    // picture that is not ready when it needs it.
+    const tolvane::StartPictures pictures = tolvane::PicturesAtStart();
+    const tk::DrawingAhead withoutText(pictures.withoutText);
     std::unique_ptr<tolvane::Application> window;
-    const int code = tk::App::Run(argc, argv, [&window] {
+    const int code = tk::App::Run(argc, argv, [&] {
+        const tk::DrawingAhead withText(pictures.withText);
         window = std::make_unique<tolvane::Application>();
         window->Show();
     });

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,18 @@ TEST(AssetsPictures, DrawingAgainGivesTheSamePixelsAndTheCacheHandsOutOnePicture
                     .SameImage(assets::PieceStrip(1, 3, {assets::kRight, 0, 0})));
     EXPECT_FALSE(
         assets::PieceStrip(1, 3, {assets::kRight, 0, 0}).SameImage(assets::PieceStrip(1, 3, {0, 0, 0})));
+}
+
+// The program draws the first window's pictures on a worker thread while the window is built, text
+// included: drawn on two threads at once, every picture comes out with the same pixels on both.
+TEST(AssetsPictures, DrawingOnAWorkerThreadGivesTheSamePixels) {
+    std::vector<assets::NamedPicture> onWorker;
+    std::thread worker([&onWorker] { onWorker = assets::Catalogue(true); });
+    const auto here = assets::Catalogue(true);
+    worker.join();
+    ASSERT_EQ(onWorker.size(), here.size());
+    for (size_t i = 0; i < here.size(); ++i)
+        EXPECT_TRUE(tk::ImageOf(onWorker[i].picture) == tk::ImageOf(here[i].picture)) << here[i].name;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -234,6 +234,27 @@ TEST_F(StartupTest, PaintingTwiceDrawsTheSamePicture) {
     EXPECT_EQ(differing, 0);
 }
 
+// The program draws these ahead while it starts: each one is the window's background or icon, or the
+// picture of an image that the first screen shows.
+TEST(StartupPicture, ThePicturesDrawnAheadAreOnTheFirstScreen) {
+    BoardAndPieces w;
+    w.form().Show();
+    tk::testing::ProcessEvents();
+    auto shown = [&w](const tk::Picture& picture) {
+        for (const tk::Control* control : w.form().Controls()) {
+            const auto* image = dynamic_cast<const tk::Image*>(control);
+            if (image && image->Visible() && image->GetPicture().SameImage(picture)) return true;
+        }
+        return false;
+    };
+    const StartPictures pictures = PicturesAtStart();
+    for (const auto* group : {&pictures.withoutText, &pictures.withText})
+        for (const tk::Picture& picture : *group) {
+            if (picture.SameImage(assets::Felt()) || picture.SameImage(assets::Icon())) continue;
+            EXPECT_TRUE(shown(picture)) << picture.WidthPx() << " x " << picture.HeightPx();
+        }
+}
+
 // Pictures are drawn when first shown: the first screen shows the felt and every picture of every
 // image on it, wherever no control lies over it.
 TEST(StartupPicture, TheFirstScreenShowsEveryPictureOfItsShownImages) {

@@ -1,10 +1,14 @@
 // When the toolkit paints: writes mark what they change and the window is painted in one frame when
 // control returns to the event loop or at Refresh; the pacer of long handlers; pictures drawn when
-// first needed.
+// first needed, or ahead on a worker thread.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/solid_pictures.h"
@@ -138,6 +142,54 @@ TEST(DeferredPicture, IsDrawnOnceWhenFirstShownAndKnowsItsSizeBefore) {
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(form.Snapshot().PixelArgb(15, 15), 0xFF0000FFu);
     EXPECT_EQ(picture.PixelArgb(29, 19), 0xFF0000FFu);
+    EXPECT_EQ(drawn, 1);
+}
+
+QImage Square(Qt::GlobalColor colour) {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(DrawingAhead, DrawsEachPictureOnceOnItsWorkerInTheOrderGiven) {
+    std::mutex m;
+    std::vector<std::pair<int, std::thread::id>> drawn;
+    auto deferred = [&](int n, Qt::GlobalColor colour) {
+        return tk::DeferredPicture(4, 4, [&, n, colour] {
+            std::lock_guard<std::mutex> lock(m);
+            drawn.push_back({n, std::this_thread::get_id()});
+            return Square(colour);
+        });
+    };
+    const tk::Picture first = deferred(1, Qt::red), second = deferred(2, Qt::blue);
+    { const tk::DrawingAhead ahead({first, second, tk::Picture()}); }  // waits for its worker
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].first, 1);
+    EXPECT_EQ(drawn[1].first, 2);
+    EXPECT_NE(drawn[0].second, std::this_thread::get_id());
+    EXPECT_EQ(drawn[1].second, drawn[0].second);
+    EXPECT_EQ(first.PixelArgb(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(second.PixelArgb(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(drawn.size(), 2u);  // not drawn again
+}
+
+// The window needs a picture while the worker still draws it: it waits for that drawing instead of
+// drawing the picture a second time.
+TEST(DrawingAhead, APictureNeededWhileItIsDrawnWaitsForThatDrawing) {
+    int drawn = 0;
+    std::promise<void> started, finish;
+    std::shared_future<void> finishing = finish.get_future().share();
+    const tk::Picture picture = tk::DeferredPicture(4, 4, [&] {
+        ++drawn;
+        started.set_value();
+        finishing.wait();
+        return Square(Qt::green);
+    });
+    const tk::DrawingAhead ahead({picture});
+    started.get_future().wait();
+    std::thread finisher([&finish] { finish.set_value(); });
+    EXPECT_EQ(picture.PixelArgb(1, 1), 0xFF00FF00u);
+    finisher.join();
     EXPECT_EQ(drawn, 1);
 }
 

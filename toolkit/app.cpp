@@ -1,5 +1,6 @@
 // Application services: message and input boxes, yield, clock, end, folder and title, and the
 // entry point. Tests may replace the boxes, the clock, End and the folder.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QTime>
 #include <cstdio>
 #include <exception>
+#include <system_error>
+#include <thread>
 
 #include "toolkit/internal.h"
 
@@ -21,6 +24,21 @@ constexpr const char* kRunningProperty = "tolvaneRunning";
 App::Services& Current() {
     static App::Services services;
     return services;
+}
+
+// Qt reads the system's font configuration through fontconfig, which comes loaded with Qt, when the
+// first text is measured: several milliseconds on the way to the first paint. This starts reading it
+// on a worker, so that Qt finds it read (fontconfig keeps one). Where Qt reads fonts otherwise, or no
+// thread can be had, nothing is started.
+std::thread ReadFontConfigurationAhead() {
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init) return {};
+    try {
+        return std::thread(init);
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -119,11 +137,13 @@ std::string Path() {
 std::string Title() { return "Tolvane"; }
 
 int Run(int argc, char** argv, const std::function<void()>& start) {
+    std::thread fontConfiguration = ReadFontConfigurationAhead();  // while Qt starts
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Tolvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     application.setProperty(kRunningProperty, true);
+    if (fontConfiguration.joinable()) fontConfiguration.join();  // before any text
     if (start) start();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible()) return QApplication::exec();

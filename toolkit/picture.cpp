@@ -1,3 +1,4 @@
+#include <system_error>
 #include <utility>
 
 #include "toolkit/qt_bridge.h"
@@ -26,5 +27,25 @@ bool Picture::SavePng(const std::string& path) const {
 }
 
 bool Picture::SameImage(const Picture& other) const { return data_ == other.data_; }
+
+DrawingAhead::DrawingAhead(std::vector<Picture> pictures) {
+    try {
+        worker_ = std::thread([pictures = std::move(pictures)] {
+            for (const Picture& picture : pictures) {
+                try {
+                    ImageOf(picture);
+                } catch (...) {
+                    // Not drawn: it is drawn again where it is needed, and fails there.
+                }
+            }
+        });
+    } catch (const std::system_error&) {
+        // No worker to be had: each picture is drawn where it is first needed.
+    }
+}
+
+DrawingAhead::~DrawingAhead() {
+    if (worker_.joinable()) worker_.join();
+}
 
 }  // namespace tk

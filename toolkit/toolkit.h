@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tk {
@@ -61,6 +62,21 @@ public:
 
 private:
     std::shared_ptr<const Data> data_;
+};
+
+// Draws pictures on a worker thread of its own, in the order given, so that they are ready, or
+// nearly, by the time a window first needs them; whoever needs one meanwhile waits until its drawing
+// ends. Pictures drawn with text may be given only while the application runs. Waits for the worker
+// when destroyed. Where no thread can be started, each picture is drawn when first needed as usual.
+class DrawingAhead {
+public:
+    explicit DrawingAhead(std::vector<Picture> pictures);
+    ~DrawingAhead();
+    DrawingAhead(const DrawingAhead&) = delete;
+    DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+private:
+    std::thread worker_;
 };
 
 // ---------------------------------------------------------------------------------------------
