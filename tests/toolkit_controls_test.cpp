@@ -25,6 +25,16 @@ QRect Extent(const tk::Picture& picture, QRgb color) {
     return box;
 }
 
+// The bounding box of the pixels that differ from the background: the smoothed edges of a text too.
+QRect Drawn(const tk::Picture& picture, QRgb background) {
+    const QImage& image = tk::ImageOf(picture);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 class PictureBoxTest : public ::testing::Test {
 protected:
     PictureBoxTest() : form("Form2"), box(form.AddPictureBox("Picture1", -1, {600, 600, 1215, 795})) {
@@ -41,7 +51,7 @@ TEST_F(PictureBoxTest, PrintPutsTheTextsTopLeftAtTheCurrentPositionInTwips) {
     box.SetCurrentX(300);
     box.SetCurrentY(150);
     box.Print("Hi");
-    QRect ink = Extent(box.Snapshot(), qRgb(255, 0, 0));
+    QRect ink = Drawn(box.Snapshot(), qRgb(255, 255, 255));
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.left(), 20);
     EXPECT_LE(ink.left(), 22);
@@ -80,7 +90,7 @@ TEST_F(PictureBoxTest, ClsErasesThePrintAndResetsThePosition) {
     box.Cls();
     EXPECT_EQ(box.CurrentX(), 0);
     EXPECT_EQ(box.CurrentY(), 0);
-    EXPECT_TRUE(Extent(box.Snapshot(), qRgb(255, 0, 0)).isEmpty());
+    EXPECT_TRUE(Drawn(box.Snapshot(), qRgb(255, 255, 255)).isEmpty());
 }
 
 TEST_F(PictureBoxTest, AHiddenBoxKeepsItsDrawingAndPrintsIntoIt) {
@@ -88,7 +98,7 @@ TEST_F(PictureBoxTest, AHiddenBoxKeepsItsDrawingAndPrintsIntoIt) {
     box.Print("A");
     box.SetVisible(true);
     box.Print("B");
-    EXPECT_FALSE(Extent(box.Snapshot(), qRgb(255, 0, 0)).isEmpty());
+    EXPECT_FALSE(Drawn(box.Snapshot(), qRgb(255, 255, 255)).isEmpty());
     EXPECT_EQ(box.BackColor(), tk::Rgb(255, 255, 255));
 }
 
@@ -278,6 +288,31 @@ TEST_F(StatusBarTest, TheLastPanelIsCutAtTheRightEdgeOfTheBar) {
     EXPECT_LE(ink.right(), 199);
     EXPECT_GE(ink.right(), 170);              // the text of the third panel reaches the cut
     EXPECT_LE(ink.bottom() - ink.top(), 17);  // one line
+}
+
+// The panels' text is smoothed (drawn in black and white only, at 11 pixels neighbouring digits
+// touch), and drawn in the face that the caption test measures it in.
+TEST_F(StatusBarTest, TextIsSmoothedInTheFaceItIsMeasuredIn) {
+    bar.SetPanelText(2, "20299");
+    int need = -1;
+    for (const drive::CaptionFit& c : drive::Captions(form))
+        if (c.control == "StatusBar1 panel 2") need = c.needWidth;
+    ASSERT_GT(need, 0);
+
+    const QImage shot = tk::ImageOf(form.Snapshot());
+    const QRgb face = shot.pixel(120, 3000 / 15 + 2);  // inside panel 2, right of its text
+    QRect ink;
+    int smoothed = 0;
+    for (int y = 3000 / 15 + 2; y < 3000 / 15 + 15; ++y)
+        for (int x = 83; x < 156; ++x) {  // panel 2 within its sunken edge
+            const QRgb p = shot.pixel(x, y);
+            if (p == face) continue;
+            ink |= QRect(x, y, 1, 1);
+            smoothed += p != qRgb(0, 0, 0);
+        }
+    EXPECT_GT(smoothed, 0);
+    EXPECT_LE(ink.width(), need) << "drawn wider than measured";
+    EXPECT_GE(ink.width(), need - 3) << "drawn narrower than measured";
 }
 
 TEST_F(StatusBarTest, AWriteShowsAtOnce) {

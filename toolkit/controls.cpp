@@ -348,7 +348,7 @@ public:
     StatusWidget(StatusBar* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         setAttribute(Qt::WA_NoMousePropagation);
         // Arial Narrow at the default size: the panels' widths were cut for the narrow letters of
-        // MS Sans Serif's bitmaps, and in Arial's ("Number of trials (Last time only):" 156 px)
+        // MS Sans Serif's bitmaps, and in Arial's ("Number of trials (Last time only):" 158 px)
         // the labels overflow their panels (155 px).
         setFont(ToQFont(Font{"Arial Narrow", 8.25f}));
     }
