@@ -187,6 +187,28 @@ TEST_F(ButtonTest, AGraphicalButtonShowsItsColour) {
     EXPECT_GT(olive, 65 * 33 / 2);
 }
 
+// A caption, however long, leaves the columns of the focus mark's sides (2 pixels inside the edge) to
+// the mark: a wrapped caption that filled them ran into the mark of a focused button.
+TEST_F(ButtonTest, CaptionsKeepClearOfTheFocusMarksSides) {
+    struct Case {
+        const char* caption;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"Show Result Only", 975, 495}, {"Show Final Number Only", 1095, 495}, {"Remove Last", 1095, 375}};
+    for (const Case& c : cases) {
+        tk::CommandButton& button = form.AddButton("Command6", -1, {0, 0, c.width, c.height}, c.caption);
+        button.SetGraphical(tk::Rgb(192, 192, 0));
+        const QImage shot = tk::ImageOf(form.Snapshot());
+        const int right = int(c.width) / 15 - 3, bottom = int(c.height) / 15 - 3;
+        int touched = 0;
+        for (int y = 2; y <= bottom; ++y)
+            touched += (shot.pixel(2, y) != qRgb(192, 192, 0)) + (shot.pixel(right, y) != qRgb(192, 192, 0));
+        EXPECT_EQ(touched, 0) << c.caption;
+        button.SetVisible(false);
+    }
+}
+
 TEST_F(ButtonTest, KeyboardFocusFollowsTheTabIndexOnceShown) {
     // Created in another order than the focus order.
     tk::CommandButton& result = form.AddButton("Command6", -1, {120, 480, 975, 495}, "Show Result Only");
