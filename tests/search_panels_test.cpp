@@ -1,7 +1,8 @@
 // The two search panels and their states, Stop, Clear, and what input does while a run yields.
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
+#include <vector>
 
 #include "tests/support/search_fixture.h"
 
@@ -96,39 +97,68 @@ double Contrast(uint32_t a, uint32_t b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The colours inside a button's edge (and its focus mark) on its panel's picture, with the number of
-// pixels of each.
-std::map<uint32_t, int> FaceColours(tk::PictureBox& panel, const tk::CommandButton& button) {
+// The pixels inside a button's edge (and its focus mark) on its panel's picture, row by row.
+std::vector<uint32_t> FacePixels(tk::PictureBox& panel, const tk::CommandButton& button) {
     const tk::Picture shot = panel.Snapshot();
     const int frame = 2, left = int(button.Left()) / 15 + frame, top = int(button.Top()) / 15 + frame;
     const int width = int(button.Width()) / 15, height = int(button.Height()) / 15;
-    std::map<uint32_t, int> colours;
+    std::vector<uint32_t> pixels;
     for (int y = top + 3; y < top + height - 3; ++y)
-        for (int x = left + 3; x < left + width - 3; ++x) ++colours[shot.PixelArgb(x, y)];
-    return colours;
+        for (int x = left + 3; x < left + width - 3; ++x) pixels.push_back(shot.PixelArgb(x, y));
+    return pixels;
 }
 
-// The search buttons: a flat olive face, black captions, and greyed captions that stand at 3 : 1 or
-// more against the face while the panel is unavailable.
+int Channel(uint32_t argb, int shift) { return int(argb >> shift & 0xFF); }
+
+// The search buttons: a flat olive face and a caption in one colour, smoothed at its edges: black, and
+// while the panel is unavailable greyed in a colour that stands at 3 : 1 or more against the face. A
+// smoothed caption seldom covers a whole pixel, so the greyed colour is worked out from how much of
+// each pixel the same caption covers in black.
 TEST_F(SearchFixture, SearchButtonsAreFlatOliveWithReadableGreyedCaptions) {
-    constexpr uint32_t kOlive = 0xFFC0C000, kBlack = 0xFF000000;
-    for (bool available : {false, true}) {
-        SCOPED_TRACE(available ? "available" : "greyed");
-        if (available) OpenFindNext();
-        for (tk::CommandButton* b : {ui().Command6, ui().Command2, ui().Command10[1]}) {
-            SCOPED_TRACE(b->Caption());
-            const std::map<uint32_t, int> colours = FaceColours(*ui().Picture4, *b);
-            ASSERT_EQ(colours.size(), 2u) << "one face colour and one caption colour";
-            ASSERT_TRUE(colours.count(kOlive));
-            const uint32_t caption =
-                colours.begin()->first == kOlive ? colours.rbegin()->first : colours.begin()->first;
-            EXPECT_GT(colours.at(kOlive), colours.at(caption));
-            if (available) {
-                EXPECT_EQ(caption, kBlack);
-            } else {
-                EXPECT_GE(Contrast(caption, kOlive), 3.0) << std::hex << caption;
-            }
+    constexpr uint32_t kOlive = 0xFFC0C000;
+    const tk::CommandButton* const buttons[] = {ui().Command6, ui().Command2, ui().Command10[1]};
+    std::vector<std::vector<uint32_t>> greyed;
+    for (const tk::CommandButton* b : buttons) greyed.push_back(FacePixels(*ui().Picture4, *b));
+    OpenFindNext();
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        SCOPED_TRACE(buttons[i]->Caption());
+        const std::vector<uint32_t> black = FacePixels(*ui().Picture4, *buttons[i]);
+        ASSERT_EQ(black.size(), greyed[i].size());
+
+        // Black over olive: red and green fall together from 192, blue stays 0; the share of the fall
+        // is how much of the pixel the caption covers.
+        std::vector<double> cover;
+        int face = 0, notBlack = 0;
+        for (uint32_t p : black) {
+            notBlack += Channel(p, 16) != Channel(p, 8) || Channel(p, 0) != 0;
+            cover.push_back(1.0 - Channel(p, 16) / 192.0);
+            face += p == kOlive;
         }
+        EXPECT_EQ(notBlack, 0) << "pixels that are neither the face, black nor a mix of the two";
+        EXPECT_GT(face, int(black.size()) / 2);
+        EXPECT_GT(*std::max_element(cover.begin(), cover.end()), 0.75) << "a caption as dark as black";
+
+        // The greyed colour that fits the greyed pixels best at the same covers, and every pixel that
+        // colour's mix with olive, give or take rounding.
+        uint32_t grey = 0xFF000000;
+        for (int shift : {16, 8, 0}) {
+            double sum = 0, norm = 0;
+            for (size_t p = 0; p < cover.size(); ++p) {
+                sum += cover[p] * (Channel(greyed[i][p], shift) - Channel(kOlive, shift));
+                norm += cover[p] * cover[p];
+            }
+            ASSERT_GT(norm, 0);
+            grey |= uint32_t(std::clamp(std::lround(Channel(kOlive, shift) + sum / norm), 0L, 255L)) << shift;
+        }
+        int misfits = 0;
+        for (size_t p = 0; p < cover.size(); ++p)
+            for (int shift : {16, 8, 0}) {
+                const double mix =
+                    Channel(kOlive, shift) + cover[p] * (Channel(grey, shift) - Channel(kOlive, shift));
+                misfits += std::abs(Channel(greyed[i][p], shift) - mix) > 2.0;
+            }
+        EXPECT_EQ(misfits, 0) << "greyed pixels that are not the face, the caption's colour or a mix of them";
+        EXPECT_GE(Contrast(grey, kOlive), 3.0) << std::hex << grey;
     }
 }
 

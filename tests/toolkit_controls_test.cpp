@@ -26,6 +26,16 @@ QRect Extent(const tk::Picture& picture, QRgb color) {
     return box;
 }
 
+// The bounding box of the pixels that differ from the background: the smoothed edges of a text too.
+QRect Drawn(const tk::Picture& picture, QRgb background) {
+    const QImage& image = tk::ImageOf(picture);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 class PictureBoxTest : public ::testing::Test {
 protected:
     PictureBoxTest() : form("Form2"), box(form.AddPictureBox("Picture1", -1, {600, 600, 1215, 795})) {
@@ -42,7 +52,7 @@ TEST_F(PictureBoxTest, PrintPutsTheTextsTopLeftAtTheCurrentPositionInTwips) {
     box.SetCurrentX(300);
     box.SetCurrentY(150);
     box.Print("Hi");
-    QRect ink = Extent(box.Snapshot(), qRgb(255, 0, 0));
+    QRect ink = Drawn(box.Snapshot(), qRgb(255, 255, 255));
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.left(), 20);
     EXPECT_LE(ink.left(), 22);
@@ -81,7 +91,7 @@ TEST_F(PictureBoxTest, ClsErasesThePrintAndResetsThePosition) {
     box.Cls();
     EXPECT_EQ(box.CurrentX(), 0);
     EXPECT_EQ(box.CurrentY(), 0);
-    EXPECT_TRUE(Extent(box.Snapshot(), qRgb(255, 0, 0)).isEmpty());
+    EXPECT_TRUE(Drawn(box.Snapshot(), qRgb(255, 255, 255)).isEmpty());
 }
 
 TEST_F(PictureBoxTest, AHiddenBoxKeepsItsDrawingAndPrintsIntoIt) {
@@ -89,7 +99,7 @@ TEST_F(PictureBoxTest, AHiddenBoxKeepsItsDrawingAndPrintsIntoIt) {
     box.Print("A");
     box.SetVisible(true);
     box.Print("B");
-    EXPECT_FALSE(Extent(box.Snapshot(), qRgb(255, 0, 0)).isEmpty());
+    EXPECT_FALSE(Drawn(box.Snapshot(), qRgb(255, 255, 255)).isEmpty());
     EXPECT_EQ(box.BackColor(), tk::Rgb(255, 255, 255));
 }
 
@@ -202,6 +212,28 @@ TEST_F(ButtonTest, AGraphicalButtonShowsItsColour) {
     EXPECT_GT(olive, 65 * 33 / 2);
 }
 
+// A caption, however long, leaves the columns of the focus mark's sides (2 pixels inside the edge) to
+// the mark: a wrapped caption that filled them ran into the mark of a focused button.
+TEST_F(ButtonTest, CaptionsKeepClearOfTheFocusMarksSides) {
+    struct Case {
+        const char* caption;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"Show Result Only", 975, 495}, {"Show Final Number Only", 1095, 495}, {"Remove Last", 1095, 375}};
+    for (const Case& c : cases) {
+        tk::CommandButton& button = form.AddButton("Command6", -1, {0, 0, c.width, c.height}, c.caption);
+        button.SetGraphical(tk::Rgb(192, 192, 0));
+        const QImage shot = tk::ImageOf(form.Snapshot());
+        const int right = int(c.width) / 15 - 3, bottom = int(c.height) / 15 - 3;
+        int touched = 0;
+        for (int y = 2; y <= bottom; ++y)
+            touched += (shot.pixel(2, y) != qRgb(192, 192, 0)) + (shot.pixel(right, y) != qRgb(192, 192, 0));
+        EXPECT_EQ(touched, 0) << c.caption;
+        button.SetVisible(false);
+    }
+}
+
 TEST_F(ButtonTest, KeyboardFocusFollowsTheTabIndexOnceShown) {
     // Created in another order than the focus order.
     tk::CommandButton& result = form.AddButton("Command6", -1, {120, 480, 975, 495}, "Show Result Only");
@@ -303,6 +335,31 @@ TEST_F(StatusBarTest, TheLastPanelIsCutAtTheRightEdgeOfTheBar) {
     EXPECT_LE(ink.right(), 199);
     EXPECT_GE(ink.right(), 170);              // the text of the third panel reaches the cut
     EXPECT_LE(ink.bottom() - ink.top(), 17);  // one line
+}
+
+// The panels' text is smoothed (drawn in black and white only, at 11 pixels neighbouring digits
+// touch), and drawn in the face that the caption test measures it in.
+TEST_F(StatusBarTest, TextIsSmoothedInTheFaceItIsMeasuredIn) {
+    bar.SetPanelText(2, "20299");
+    int need = -1;
+    for (const drive::CaptionFit& c : drive::Captions(form))
+        if (c.control == "StatusBar1 panel 2") need = c.needWidth;
+    ASSERT_GT(need, 0);
+
+    const QImage shot = tk::ImageOf(form.Snapshot());
+    const QRgb face = shot.pixel(120, 3000 / 15 + 2);  // inside panel 2, right of its text
+    QRect ink;
+    int smoothed = 0;
+    for (int y = 3000 / 15 + 2; y < 3000 / 15 + 15; ++y)
+        for (int x = 83; x < 156; ++x) {  // panel 2 within its sunken edge
+            const QRgb p = shot.pixel(x, y);
+            if (p == face) continue;
+            ink |= QRect(x, y, 1, 1);
+            smoothed += p != qRgb(0, 0, 0);
+        }
+    EXPECT_GT(smoothed, 0);
+    EXPECT_LE(ink.width(), need) << "drawn wider than measured";
+    EXPECT_GE(ink.width(), need - 3) << "drawn narrower than measured";
 }
 
 TEST_F(StatusBarTest, AWriteShowsAtOnce) {

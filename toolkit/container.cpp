@@ -70,14 +70,16 @@ QString FaceFor(const Font& font) {
 
 }  // namespace
 
-// At the stated size: points at 96 pixels an inch (8.25 pt is 11 px, 9.75 pt 13 px).
+// At the stated size: points at 96 pixels an inch (8.25 pt is 11 px, 9.75 pt 13 px). Smoothed in
+// grey, never in colour (the same pixels on every screen), and hinted to whole pixels: at 11 px,
+// text drawn in black and white only lets neighbouring glyphs touch ("393") and turns "l" into "I".
 QFont ToQFont(const Font& font) {
     QFont qfont(FaceFor(font));
     double pixels = font.Size * 96.0 / 72.0;
     qfont.setPixelSize(std::max(1, int(RoundHalfEven(pixels))));
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);
-    qfont.setStyleStrategy(QFont::NoAntialias);
+    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     qfont.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances, even spacing
     return qfont;
 }

@@ -63,9 +63,11 @@ TextPlace LabelText(const Label& label) {
 
 namespace {
 
-// The caption wraps inside the face, as the layouts' two-line captions need.
+// The caption wraps inside the face, as the layouts' two-line captions need, and keeps clear of the
+// sides of the focus mark (drawn 2 pixels inside the edge); above and below it may reach the mark,
+// since a button of 17 pixels needs its whole height for one line.
 constexpr int kButtonTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-QRect ButtonTextRoom(const QRect& face) { return face.adjusted(2, 2, -2, -2); }
+QRect ButtonTextRoom(const QRect& face) { return face.adjusted(3, 2, -3, -2); }
 
 // Panel i of a status bar of the given height, in the bar's pixels; the last one may reach past the
 // bar's right edge, which cuts it.
@@ -348,7 +350,7 @@ public:
     StatusWidget(StatusBar* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         setAttribute(Qt::WA_NoMousePropagation);
         // Arial Narrow at the default size: the panels' widths were cut for the narrow letters of
-        // MS Sans Serif's bitmaps, and in Arial's ("Number of trials (Last time only):" 156 px)
+        // MS Sans Serif's bitmaps, and in Arial's ("Number of trials (Last time only):" 158 px)
         // the labels overflow their panels (155 px).
         setFont(ToQFont(Font{"Arial Narrow", 8.25f}));
     }
