@@ -1,0 +1,43 @@
+// The toolkit's plain values: colours, twips, mouse buttons, fonts, alignment and rectangles.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tk {
+
+// Colours are 0x00BBGGRR; a value with the top bit set names system colour n (low byte).
+using Color = uint32_t;
+constexpr Color Rgb(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
+constexpr Color SystemColor(int n) { return 0x80000000u + uint32_t(n); }
+constexpr Color kGrayTextColor = SystemColor(17);
+constexpr Color kButtonFaceColor = SystemColor(15);
+constexpr Color kWindowColor = SystemColor(5);
+
+constexpr int kTwipsPerPixel = 15;
+
+// Mouse buttons as the events pass them: the changed button at a press or release, the sum of the
+// held buttons at a move.
+constexpr int16_t kLeftButton = 1;
+constexpr int16_t kRightButton = 2;
+constexpr int16_t kMiddleButton = 4;
+
+struct Font {
+    std::string Name = "MS Sans Serif";  // drawn in a metric-compatible face (Liberation, or DejaVu)
+    float Size = 8.25f;                  // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Symbol = false;  // symbol character set (e.g. "Wingdings 2")
+};
+
+enum class Alignment { Left, Right, Center };
+
+// Geometry of a control in twips relative to its container.
+struct Rect {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
+
+}  // namespace tk

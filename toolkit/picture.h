@@ -1,0 +1,32 @@
+// Pictures: immutable bitmaps shared by value.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tk {
+
+// An immutable bitmap shared by value, drawn at once or when first needed (its size is known from the
+// start). The default picture is the empty one.
+class Picture {
+public:
+    Picture();
+    bool IsEmpty() const;
+    int WidthPx() const;  // 0 when empty
+    int HeightPx() const;
+    float Width() const;  // twips
+    float Height() const;
+    uint32_t PixelArgb(int x, int y) const;  // 0xAARRGGBB; 0 outside or when empty
+    bool SavePng(const std::string& path) const;
+    bool SameImage(const Picture& other) const;  // the same stored bitmap (both empty counts)
+
+    struct Data;  // defined in toolkit/qt_bridge.h
+    explicit Picture(std::shared_ptr<const Data> data);
+    const std::shared_ptr<const Data>& data() const { return data_; }
+
+private:
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace tk
