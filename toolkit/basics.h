@@ -7,13 +7,19 @@
 
 namespace tk {
 
-// Colours are 0x00BBGGRR; a value with the top bit set names system colour n (low byte).
+// Colours are 0x00BBGGRR; a value with the top bit set names system colour n (low byte), which the
+// toolkit shows in the RGB value of its table of system colours.
 using Color = uint32_t;
 constexpr Color Rgb(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
 constexpr Color SystemColor(int n) { return 0x80000000u + uint32_t(n); }
-constexpr Color kGrayTextColor = SystemColor(17);
-constexpr Color kButtonFaceColor = SystemColor(15);
 constexpr Color kWindowColor = SystemColor(5);
+constexpr Color kButtonFaceColor = SystemColor(15);
+constexpr Color kButtonShadowColor = SystemColor(16);
+constexpr Color kGrayTextColor = SystemColor(17);
+constexpr Color kButtonTextColor = SystemColor(18);
+constexpr Color kButtonHighlightColor = SystemColor(20);
+constexpr Color kButtonDarkShadowColor = SystemColor(21);
+constexpr Color kButtonLightColor = SystemColor(22);
 
 constexpr int kTwipsPerPixel = 15;
 

@@ -29,7 +29,7 @@ int Px(double twips);
 // The pixels that a rectangle in twips covers: its corners rounded each on its own.
 QRect PixelRect(const Rect& twips);
 QRect PixelRect(const Control& control);
-// A colour; a system colour in the RGB value the toolkit gives it.
+// A colour; a system colour in the RGB value that the table of system colours gives it.
 QColor ToQColor(Color color);
 QFont ToQFont(const Font& font);
 bool IsSymbolFont(const Font& font);

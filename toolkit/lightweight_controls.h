@@ -57,7 +57,7 @@ private:
     friend class Container;
     void Fit();
     std::string caption_;
-    Color foreColor_ = SystemColor(18);  // button text
+    Color foreColor_ = kButtonTextColor;
     Color backColor_ = kButtonFaceColor;
     bool transparent_ = false;
     bool border_ = false;
@@ -86,7 +86,7 @@ private:
     Line(Container& parent, std::string name, int16_t index, Rect rect);
     friend class Container;
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-    Color color_ = SystemColor(18);  // the default line colour (button text, black)
+    Color color_ = kButtonTextColor;  // the default line colour (black)
     int width_ = 1;
 };
 

@@ -22,16 +22,16 @@ protected:
         if (!border) return;
         QPainter painter(this);
         QRect r = rect();
-        painter.setPen(QColor(160, 160, 160));
+        painter.setPen(ToQColor(kButtonShadowColor));
         painter.drawLine(r.left(), r.top(), r.right(), r.top());
         painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-        painter.setPen(QColor(105, 105, 105));
+        painter.setPen(ToQColor(kButtonDarkShadowColor));
         painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
         painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-        painter.setPen(QColor(255, 255, 255));
+        painter.setPen(ToQColor(kButtonHighlightColor));
         painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
         painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        painter.setPen(QColor(227, 227, 227));
+        painter.setPen(ToQColor(kButtonLightColor));
         painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }

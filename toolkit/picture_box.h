@@ -44,7 +44,7 @@ private:
     PictureBox(Container& parent, std::string name, int16_t index, Rect rect);
     friend class Container;
     Color backColor_ = kButtonFaceColor;
-    Color foreColor_ = SystemColor(18);
+    Color foreColor_ = kButtonTextColor;
     Font font_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
     float currentX_ = 0, currentY_ = 0;

@@ -1,5 +1,5 @@
-// The toolkit's values as Qt's: twips as pixels, colours, fonts as the faces that stand in for them,
-// and texts.
+// The toolkit's values as Qt's: twips as pixels, colours (the system colours by their table), fonts as
+// the faces that stand in for them, and texts.
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -29,28 +29,42 @@ QRect PixelRect(const Control& control) {
     return PixelRect(Rect{control.Left(), control.Top(), control.Width(), control.Height()});
 }
 
+namespace {
+
+// The system colours that the toolkit shows, by number; every other number shows black.
+struct SystemRgb {
+    int number;
+    int red, green, blue;
+};
+// clang-format off
+constexpr SystemRgb kSystemColors[] = {
+    {1, 0, 0, 0},          // desktop
+    {4, 240, 240, 240},    // menu
+    {5, 255, 255, 255},    // window background
+    {7, 0, 0, 0},          // menu text
+    {8, 0, 0, 0},          // window text
+    {12, 171, 171, 171},   // application workspace
+    {13, 0, 120, 215},     // highlight
+    {14, 255, 255, 255},   // highlight text
+    {15, 240, 240, 240},   // button face
+    {16, 160, 160, 160},   // button shadow
+    {17, 109, 109, 109},   // grey text
+    {18, 0, 0, 0},         // button text
+    {20, 255, 255, 255},   // button highlight
+    {21, 105, 105, 105},   // button dark shadow
+    {22, 227, 227, 227},   // button light
+};
+// clang-format on
+
+}  // namespace
+
 QColor ToQColor(Color color) {
     if (color & 0x80000000u) {
-        // clang-format off
-        switch (color & 0xFF) {
-            case 5: return QColor(255, 255, 255);   // window background
-            case 8: return QColor(0, 0, 0);         // window text
-            case 15: return QColor(240, 240, 240);  // button face
-            case 16: return QColor(160, 160, 160);  // button shadow
-            case 17: return QColor(109, 109, 109);  // grey text
-            case 18: return QColor(0, 0, 0);        // button text
-            case 20: return QColor(255, 255, 255);  // button highlight
-            case 21: return QColor(105, 105, 105);  // dark shadow
-            case 22: return QColor(227, 227, 227);  // light
-            case 1: return QColor(0, 0, 0);         // desktop
-            case 4: return QColor(240, 240, 240);   // menu
-            case 7: return QColor(0, 0, 0);         // menu text
-            case 12: return QColor(171, 171, 171);  // application workspace
-            case 13: return QColor(0, 120, 215);    // highlight
-            case 14: return QColor(255, 255, 255);  // highlight text
-            default: return QColor(0, 0, 0);
+        const int number = int(color & 0xFF);
+        for (const SystemRgb& system : kSystemColors) {
+            if (system.number == number) return QColor(system.red, system.green, system.blue);
         }
-        // clang-format on
+        return QColor(0, 0, 0);
     }
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }

@@ -57,10 +57,10 @@ void PaintFlatFace(QPainter& painter, const QRect& rect, const QColor& face, boo
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
     };
-    const Color highlight = SystemColor(20), darkShadow = SystemColor(21), light = SystemColor(22),
-                shadow = SystemColor(16);
-    edge(rect, down ? darkShadow : highlight, down ? highlight : darkShadow);
-    edge(rect.adjusted(1, 1, -1, -1), down ? shadow : light, down ? light : shadow);
+    edge(rect, down ? kButtonDarkShadowColor : kButtonHighlightColor,
+         down ? kButtonHighlightColor : kButtonDarkShadowColor);
+    edge(rect.adjusted(1, 1, -1, -1), down ? kButtonShadowColor : kButtonLightColor,
+         down ? kButtonLightColor : kButtonShadowColor);
 }
 
 class ButtonWidget : public QPushButton {
@@ -83,7 +83,7 @@ protected:
         if (face) {
             PaintFlatFace(painter, rect(), *face, isDown());
             if (hasFocus()) {
-                painter.setPen(QPen(ToQColor(SystemColor(18)), 1, Qt::DotLine));
+                painter.setPen(QPen(ToQColor(kButtonTextColor), 1, Qt::DotLine));
                 painter.drawRect(rect().adjusted(2, 2, -3, -3));  // just inside the edge
             }
             if (!isEnabled()) text = GreyedTextOn(*face);
@@ -219,16 +219,16 @@ protected:
         for (int i = 1; i <= owner_->PanelCount(); ++i) {
             QRect box = PanelBox(*owner_, i, height());
             QRect sunken = PanelSunken(box);
-            painter.setPen(QColor(160, 160, 160));
+            painter.setPen(ToQColor(kButtonShadowColor));
             painter.drawLine(sunken.topLeft(), sunken.topRight());
             painter.drawLine(sunken.topLeft(), sunken.bottomLeft());
-            painter.setPen(QColor(255, 255, 255));
+            painter.setPen(ToQColor(kButtonHighlightColor));
             painter.drawLine(sunken.bottomLeft(), sunken.bottomRight());
             painter.drawLine(sunken.topRight(), sunken.bottomRight());
             QRect inner = PanelTextRoom(box);
             painter.save();
             painter.setClipRect(inner);
-            painter.setPen(QColor(0, 0, 0));
+            painter.setPen(ToQColor(kButtonTextColor));
             painter.drawText(inner, kPanelTextFlags, ToQString(owner_->PanelText(i)));
             painter.restore();
         }
