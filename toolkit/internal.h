@@ -178,6 +178,9 @@ enum class Stroke { Centred, FromCoordinates };
 // Draws a line with flat ends onto a painter, in pixels.
 void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to,
                   Stroke stroke = Stroke::Centred);
+// One pixel's edge around the inside of rect: its top and left in one colour, its bottom and right in the
+// other. Two of them, one inside the other, make a raised or a sunken frame.
+void DrawEdge(QPainter& painter, const QRect& rect, Color topLeft, Color bottomRight);
 // Runs an event handler; an error it raises is reported in a message box (on the offscreen
 // platform of the tests, on stderr) and the program goes on.
 void Guarded(const std::function<void()>& handler);

@@ -21,19 +21,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!border) return;
         QPainter painter(this);
-        QRect r = rect();
-        painter.setPen(ToQColor(kButtonShadowColor));
-        painter.drawLine(r.left(), r.top(), r.right(), r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-        painter.setPen(ToQColor(kButtonDarkShadowColor));
-        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-        painter.setPen(ToQColor(kButtonHighlightColor));
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        painter.setPen(ToQColor(kButtonLightColor));
-        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        DrawEdge(painter, rect(), kButtonShadowColor, kButtonHighlightColor);
+        DrawEdge(painter, rect().adjusted(1, 1, -1, -1), kButtonDarkShadowColor, kButtonLightColor);
     }
 };
 

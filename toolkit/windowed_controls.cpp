@@ -49,18 +49,10 @@ QColor GreyedTextOn(const QColor& face) {
 // A flat face in one colour inside a raised edge, sunken while the button is held down.
 void PaintFlatFace(QPainter& painter, const QRect& rect, const QColor& face, bool down) {
     painter.fillRect(rect, face);
-    auto edge = [&](const QRect& r, Color topLeft, Color bottomRight) {
-        painter.setPen(ToQColor(topLeft));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(ToQColor(bottomRight));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    edge(rect, down ? kButtonDarkShadowColor : kButtonHighlightColor,
-         down ? kButtonHighlightColor : kButtonDarkShadowColor);
-    edge(rect.adjusted(1, 1, -1, -1), down ? kButtonShadowColor : kButtonLightColor,
-         down ? kButtonLightColor : kButtonShadowColor);
+    DrawEdge(painter, rect, down ? kButtonDarkShadowColor : kButtonHighlightColor,
+             down ? kButtonHighlightColor : kButtonDarkShadowColor);
+    DrawEdge(painter, rect.adjusted(1, 1, -1, -1), down ? kButtonShadowColor : kButtonLightColor,
+             down ? kButtonLightColor : kButtonShadowColor);
 }
 
 class ButtonWidget : public QPushButton {
@@ -218,13 +210,7 @@ protected:
         painter.fillRect(rect(), ToQColor(kButtonFaceColor));
         for (int i = 1; i <= owner_->PanelCount(); ++i) {
             QRect box = PanelBox(*owner_, i, height());
-            QRect sunken = PanelSunken(box);
-            painter.setPen(ToQColor(kButtonShadowColor));
-            painter.drawLine(sunken.topLeft(), sunken.topRight());
-            painter.drawLine(sunken.topLeft(), sunken.bottomLeft());
-            painter.setPen(ToQColor(kButtonHighlightColor));
-            painter.drawLine(sunken.bottomLeft(), sunken.bottomRight());
-            painter.drawLine(sunken.topRight(), sunken.bottomRight());
+            DrawEdge(painter, PanelSunken(box), kButtonShadowColor, kButtonHighlightColor);
             QRect inner = PanelTextRoom(box);
             painter.save();
             painter.setClipRect(inner);

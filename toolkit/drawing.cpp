@@ -1,4 +1,5 @@
-// Lines with flat ends, for the line controls and a form's own drawing.
+// Drawing that the toolkit shares: lines with flat ends (the line controls, a form's own drawing) and
+// the edges of raised and sunken frames.
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +30,15 @@ void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from
         }
         painter.drawLine(QPointF(from) + shift, QPointF(to) + shift);
     }
+}
+
+void DrawEdge(QPainter& painter, const QRect& rect, Color topLeft, Color bottomRight) {
+    painter.setPen(ToQColor(topLeft));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(ToQColor(bottomRight));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
 }  // namespace tk
