@@ -46,10 +46,6 @@ struct BoardRow {
 };
 extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
 
-// The mark of one occupied square in an occupancy view: U+00A6, which the view's symbol face shows as a
-// small filled square.
-constexpr const char* kSquareMark = "\xC2\xA6";
-
 class BoardAndPieces {
 public:
     BoardAndPieces();  // the layout in its design state; nothing loaded yet

@@ -37,6 +37,13 @@ struct Font {
     bool Symbol = false;  // symbol character set (e.g. "Wingdings 2")
 };
 
+// The mark of one square on a text canvas: U+00A6, which a symbol face shows as a small filled square.
+// As a character, and as the text to print (UTF-8).
+constexpr char16_t kSquareMarkCharacter = 0xA6;
+static_assert(kSquareMarkCharacter >= 0x80 && kSquareMarkCharacter < 0x800, "two bytes in UTF-8");
+inline constexpr char kSquareMark[] = {char(0xC0 | (kSquareMarkCharacter >> 6)),
+                                       char(0x80 | (kSquareMarkCharacter & 0x3F)), '\0'};
+
 enum class Alignment { Left, Right, Center };
 
 // Geometry of a control in twips relative to its container.

@@ -94,12 +94,12 @@ void PictureBox::Print(const std::string& text) {
         painter.setPen(color);
         QString qtext = ToQString(text);
         if (IsSymbolFont(font_)) {
-            // The symbol face is not installed; its one character in use, a small filled square,
-            // is drawn by hand (about 2 mm at 8.25 pt), the rest in the stand-in face.
+            // The symbol face is not installed; its one character in use, the square mark, is drawn
+            // by hand as a small filled square (about 2 mm at 8.25 pt), the rest in the stand-in face.
             int side = std::max(1, int(std::floor(2.0 * 96.0 / 25.4 * font_.Size / 8.25)));
             int x = at.x();
             for (QChar ch : qtext) {
-                if (ch.unicode() == 0xA6) {
+                if (ch.unicode() == kSquareMarkCharacter) {
                     painter.fillRect(QRect(x, at.y(), side, side), color);
                     x += side + 1;
                 } else {

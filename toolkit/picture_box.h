@@ -31,7 +31,8 @@ public:
     void SetCurrentX(float x) { currentX_ = x; }  // in the box's scale
     void SetCurrentY(float y) { currentY_ = y; }
     // Draws the text with its top-left corner at (CurrentX, CurrentY) in ForeColor and the box's font,
-    // then moves CurrentX to 0 and CurrentY to the next line.
+    // then moves CurrentX to 0 and CurrentY to the next line. In a symbol face, kSquareMark shows as a
+    // small filled square.
     void Print(const std::string& text);
     void Cls();                // erases what was printed; CurrentX = CurrentY = 0
     Picture Snapshot() const;  // the box as painted
