@@ -1,6 +1,5 @@
 // What every control has: its place, visibility and stacking; and the toolkit's side that each kind of
 // control builds on.
-#include <QPainter>
 #include <algorithm>
 
 #include "toolkit/internal.h"

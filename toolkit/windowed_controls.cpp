@@ -1,6 +1,5 @@
 // The windowed controls on widgets of their own: command buttons (flat coloured faces, greyed captions
 // that stay legible), list boxes and status bars.
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
