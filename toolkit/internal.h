@@ -47,9 +47,11 @@ struct TextPlace {
     std::string part;  // which of the control's texts it is ("panel 3"); empty for a control's one text
 };
 
-// The toolkit's side of a control; each kind of control derives its own from it, in the file of its
-// class, and answers for itself what its container and the test drivers ask of it. The defaults suit
-// a windowed control, which paints on its own widget and takes its own presses.
+// The toolkit's side of a control. Each kind of control makes its own in its constructor, from a class
+// beside its own, and so answers for itself what its container and the test drivers ask of it: how
+// it paints, where it is hit, the texts it draws, the controls it holds. The defaults paint nothing
+// (a windowed control paints on its widget), cover the control's rectangle, draw no text and hold no
+// controls.
 struct ControlImpl {
     explicit ControlImpl(const Control& control) : owner(control) {}
     virtual ~ControlImpl() { delete widget.data(); }
