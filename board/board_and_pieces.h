@@ -47,10 +47,6 @@ struct BoardRow {
 };
 extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
 
-// The mark of one occupied square in an occupancy view: U+00A6, which the view's symbol face shows as a
-// small filled square.
-constexpr const char* kSquareMark = "\xC2\xA6";
-
 // The drawn pictures that the window shows when it first appears, for drawing them ahead while the
 // program starts (tk::DrawingAhead): those without text need no application yet, those with text do.
 struct StartPictures {

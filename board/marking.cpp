@@ -13,7 +13,7 @@ namespace {
 void MarkSquare(tk::PictureBox& view, int c, int r) {
     view.SetCurrentX(float(2 * c));
     view.SetCurrentY(float(2 * r));
-    view.Print(kSquareMark);
+    view.Print(tk::kSquareMark);
 }
 
 // Prints every square's mark in the view's fore colour.

@@ -70,11 +70,11 @@ void DeveloperAids::Command1_Click() {
     view.Cls();
     view.SetCurrentX(0);
     view.SetCurrentY(4);
-    view.Print(kSquareMark);
+    view.Print(tk::kSquareMark);
     for (int k = 1; k <= 4; ++k) {
         view.SetCurrentX(float(2 * shape.CellDX[k]));
         view.SetCurrentY(float(2 * shape.CellDY[k] + 4));
-        view.Print(kSquareMark);
+        view.Print(tk::kSquareMark);
     }
 
     tk::Image& picture = *ui.ImAutoS[1];

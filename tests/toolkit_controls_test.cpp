@@ -75,7 +75,7 @@ TEST_F(PictureBoxTest, SymbolMarksLieOnAMillimetreLattice) {
         box.Cls();
         box.SetCurrentX(c.x);
         box.SetCurrentY(c.y);
-        box.Print("\u00A6");
+        box.Print(tk::kSquareMark);
         QRect ink = Extent(box.Snapshot(), qRgb(255, 0, 0));
         EXPECT_EQ(ink.topLeft(), QPoint(c.px, c.py)) << c.x << "," << c.y;
         EXPECT_GE(ink.width(), 6);

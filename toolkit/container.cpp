@@ -1,99 +1,13 @@
-// Containers: the client area of a form or a picture box, which paints its lightweight controls in
-// stacking order and dispatches the mouse to them.
+// Containers: the client area of a form or a picture box, which makes and owns the controls, paints
+// its lightweight ones in stacking order and dispatches the mouse to them.
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 
 #include "toolkit/internal.h"
-#include "toolkit/numbers.h"
-#include "toolkit/qt_bridge.h"
 
 namespace tk {
 
-// Clamped, so that a position far outside any window (or not a number) still converts safely.
-int Px(double twips) {
-    if (std::isnan(twips)) return 0;
-    double pixels = RoundHalfEven(twips / kTwipsPerPixel);
-    return int(std::clamp(pixels, -1.0e7, 1.0e7));
-}
-
-QColor ToQColor(Color color) {
-    if (color & 0x80000000u) {
-        // clang-format off
-        switch (color & 0xFF) {
-            case 5: return QColor(255, 255, 255);   // window background
-            case 8: return QColor(0, 0, 0);         // window text
-            case 15: return QColor(240, 240, 240);  // button face
-            case 16: return QColor(160, 160, 160);  // button shadow
-            case 17: return QColor(109, 109, 109);  // grey text
-            case 18: return QColor(0, 0, 0);        // button text
-            case 20: return QColor(255, 255, 255);  // button highlight
-            case 21: return QColor(105, 105, 105);  // dark shadow
-            case 22: return QColor(227, 227, 227);  // light
-            case 1: return QColor(0, 0, 0);         // desktop
-            case 4: return QColor(240, 240, 240);   // menu
-            case 7: return QColor(0, 0, 0);         // menu text
-            case 12: return QColor(171, 171, 171);  // application workspace
-            case 13: return QColor(0, 120, 215);    // highlight
-            case 14: return QColor(255, 255, 255);  // highlight text
-            default: return QColor(0, 0, 0);
-        }
-        // clang-format on
-    }
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-bool IsSymbolFont(const Font& font) {
-    return font.Symbol || font.Name.rfind("Wingdings", 0) == 0 || font.Name == "Symbol" ||
-           font.Name == "Webdings";
-}
-
-namespace {
-
-// The faces of the layouts by metric-compatible faces that Debian ships, chosen here rather than by
-// the system's font aliases: Liberation Sans for Arial and MS Sans Serif (the default face, also
-// when no name is given, and "Arial Unicode MS", whose vertical-writing form is named with an at
-// sign), Liberation Sans Narrow for Arial Narrow, Liberation Serif for Times New Roman, DejaVu Sans
-// for every other face.
-QString FaceFor(const Font& font) {
-    std::string name = font.Name;
-    if (!name.empty() && name[0] == '@') name.erase(0, 1);
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (name.empty() || name == "arial" || name == "ms sans serif" || name == "arial unicode ms")
-        return QStringLiteral("Liberation Sans");
-    if (name == "arial narrow") return QStringLiteral("Liberation Sans Narrow");
-    if (name == "times new roman") return QStringLiteral("Liberation Serif");
-    return QStringLiteral("DejaVu Sans");
-}
-
-}  // namespace
-
-// At the stated size: points at 96 pixels an inch (8.25 pt is 11 px, 9.75 pt 13 px). Smoothed in
-// grey, never in colour (the same pixels on every screen), and hinted to whole pixels: at 11 px,
-// text drawn in black and white only lets neighbouring glyphs touch ("393") and turns "l" into "I".
-QFont ToQFont(const Font& font) {
-    QFont qfont(FaceFor(font));
-    double pixels = font.Size * 96.0 / 72.0;
-    qfont.setPixelSize(std::max(1, int(RoundHalfEven(pixels))));
-    qfont.setBold(font.Bold);
-    qfont.setItalic(font.Italic);
-    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    qfont.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances, even spacing
-    return qfont;
-}
-
-QString ToQString(const std::string& text) {
-    QString utf8 = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (utf8.contains(QChar(0xFFFD)) && text.find("\xEF\xBF\xBD") == std::string::npos)
-        return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return utf8;
-}
-
-std::string FromQString(const QString& text) { return text.toStdString(); }
-
-// ---------------------------------------------------------------------------------------------
 Canvas::Canvas(Container::Impl* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -133,33 +47,7 @@ int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
 
 QPointF TwipsOf(const QMouseEvent* event) { return event->position() * double(kTwipsPerPixel); }
 
-QRect PixelRect(const Control& control) {
-    int left = Px(control.Left()), top = Px(control.Top());
-    return QRect(left, top, Px(control.Left() + control.Width()) - left,
-                 Px(control.Top() + control.Height()) - top);
-}
-
 }  // namespace
-
-QRect DirtyRect(const Control& control) {
-    if (auto* line = dynamic_cast<const Line*>(&control)) {
-        int reach = std::max(line->BorderWidth(), 1);  // the stroke lies within its width of the line
-        return QRect(QPoint(Px(line->X1()), Px(line->Y1())), QPoint(Px(line->X2()), Px(line->Y2())))
-            .normalized()
-            .adjusted(-reach, -reach, reach, reach);
-    }
-    return PixelRect(control);
-}
-
-void RepaintLightweight(Control& control) {
-    Canvas* canvas = control.Parent().containerImpl()->canvas.data();
-    QRect now = DirtyRect(control);
-    if (canvas) {
-        canvas->update(control.impl()->painted);
-        canvas->update(now);
-    }
-    control.impl()->painted = now;
-}
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     int16_t button = ButtonOf(event->button());
@@ -193,45 +81,23 @@ void Container::Impl::ResizeLayer(int width, int height) {
     layer = std::move(next);
 }
 
-void PaintLightweight(QPainter& painter, Control& control);  // controls.cpp
-
 void Container::Impl::Paint(QPainter& painter, const QRect& area) {
     painter.fillRect(area, back);
     if (!background.isNull()) painter.drawImage(area.topLeft(), background, area);
     if (!layer.isNull()) painter.drawImage(area.topLeft(), layer, area);
     for (Control* control : light) {
-        if (!control->Visible() || !DirtyRect(*control).intersects(area)) continue;
+        if (!control->Visible() || !control->impl()->DirtyRect().intersects(area)) continue;
         painter.save();
-        PaintLightweight(painter, *control);
+        control->impl()->Paint(painter);
         painter.restore();
     }
 }
-
-namespace {
-
-bool Opaque(const Image& image, QPoint pixel, const QRect& rect) {
-    const QImage& picture = ImageOf(image.GetPicture());
-    if (picture.isNull()) return true;
-    QPoint at = pixel - rect.topLeft();
-    if (image.Stretch()) {
-        if (rect.width() <= 0 || rect.height() <= 0) return false;
-        at = QPoint(at.x() * picture.width() / rect.width(), at.y() * picture.height() / rect.height());
-    }
-    if (!picture.valid(at)) return false;
-    return qAlpha(picture.pixel(at)) != 0;
-}
-
-}  // namespace
 
 Control* Container::Impl::HitTest(QPointF twips) const {
     QPoint pixel(Px(twips.x()), Px(twips.y()));
     for (auto it = light.rbegin(); it != light.rend(); ++it) {
         Control* control = *it;
-        if (!control->Visible() || dynamic_cast<tk::Line*>(control)) continue;
-        QRect rect = PixelRect(*control);
-        if (!rect.contains(pixel)) continue;
-        if (auto* image = dynamic_cast<Image*>(control); image && !Opaque(*image, pixel, rect)) continue;
-        return control;
+        if (control->Visible() && control->impl()->Hit(pixel)) return control;
     }
     return nullptr;
 }
@@ -338,13 +204,60 @@ Control* Container::Find(const std::string& name, int16_t index) const {
         if (control->Name() == name && control->Index() == index) return control.get();
     }
     for (const auto& control : cimpl_->owned) {
-        if (auto* box = dynamic_cast<PictureBox*>(control.get())) {
-            if (Control* found = box->Find(name, index)) return found;
+        if (Container* inside = control->impl()->Contents()) {
+            if (Control* found = inside->Find(name, index)) return found;
         }
     }
     return nullptr;
 }
 
 Form& Container::OwnerForm() { return *cimpl_->form; }
+
+// ---------------------------------------------------------------------------------------------
+Image& Container::AddImage(const std::string& name, int16_t index, Rect rect) {
+    auto* image = new Image(*this, name, index, rect);
+    cimpl_->Add(image);
+    return *image;
+}
+
+Label& Container::AddLabel(const std::string& name, int16_t index, Rect rect, const std::string& caption) {
+    auto* label = new Label(*this, name, index, rect);
+    cimpl_->Add(label);
+    label->SetCaption(caption);
+    return *label;
+}
+
+Line& Container::AddLine(const std::string& name, int16_t index, float x1, float y1, float x2, float y2) {
+    auto* line = new tk::Line(*this, name, index, Rect{});
+    cimpl_->Add(line);
+    line->SetPoints(x1, y1, x2, y2);
+    return *line;
+}
+
+PictureBox& Container::AddPictureBox(const std::string& name, int16_t index, Rect rect) {
+    auto* box = new PictureBox(*this, name, index, rect);
+    cimpl_->Add(box);
+    return *box;
+}
+
+CommandButton& Container::AddButton(const std::string& name, int16_t index, Rect rect,
+                                    const std::string& caption) {
+    auto* button = new CommandButton(*this, name, index, rect);
+    cimpl_->Add(button);
+    button->SetCaption(caption);
+    return *button;
+}
+
+ListBox& Container::AddListBox(const std::string& name, int16_t index, Rect rect) {
+    auto* list = new ListBox(*this, name, index, rect);
+    cimpl_->Add(list);
+    return *list;
+}
+
+StatusBar& Container::AddStatusBar(const std::string& name, Rect rect) {
+    auto* bar = new StatusBar(*this, name, -1, rect);
+    cimpl_->Add(bar);
+    return *bar;
+}
 
 }  // namespace tk

@@ -1,20 +1,17 @@
-// Forms (top-level windows with a menu bar over a fixed client area), menus, timers, image lists.
+// Forms: top-level windows with a menu bar over a client area, their keys, showing and unloading.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <stdexcept>
 
 #include "toolkit/internal.h"
 #include "toolkit/qt_bridge.h"
@@ -133,7 +130,7 @@ void ApplyTabOrder(Container& container) {
     for (Control* control : container.Controls()) {
         if (!control->IsWindowed()) continue;
         order.push_back(control);
-        if (auto* box = dynamic_cast<PictureBox*>(control)) ApplyTabOrder(*box);
+        if (Container* inside = control->impl()->Contents()) ApplyTabOrder(*inside);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
@@ -365,27 +362,6 @@ void Form::Refresh() {
 }
 
 // ---------------------------------------------------------------------------------------------
-namespace {
-// Seconds from then to now on the clock of seconds since midnight.
-float SecondsSince(float then, float now) {
-    constexpr float kSecondsPerDay = 86400.0f;
-    const float seconds = now - then;
-    return seconds < 0 ? seconds + kSecondsPerDay : seconds;
-}
-}  // namespace
-
-PaintPacer::PaintPacer(Form& form) : form_(form), start_(App::Clock()), lastFrame_(start_) {}
-
-void PaintPacer::Step() {
-    const float now = App::Clock();
-    if (SecondsSince(start_, now) >= kEveryStepSeconds &&
-        SecondsSince(lastFrame_, now) < 1.0f / kFramesPerSecond)
-        return;
-    lastFrame_ = now;
-    form_.Refresh();
-}
-
-// ---------------------------------------------------------------------------------------------
 Menu& Form::AddMenu(const std::string& name, const std::string& caption) {
     menus_.push_back(std::make_unique<Menu>(*this, nullptr, name, caption));
     fimpl_->menuBar->show();
@@ -466,106 +442,5 @@ void Form::Unload() {
 bool Form::IsShown() const { return fimpl_->window->isVisible(); }
 
 Picture Form::Snapshot() const { return PictureFromImage(cimpl_->canvas->grab().toImage()); }
-
-// ---------------------------------------------------------------------------------------------
-Menu::Menu(Form& form, Menu* parent, std::string name, std::string caption)
-    : form_(form),
-      parent_(parent),
-      name_(std::move(name)),
-      caption_(std::move(caption)),
-      impl_(std::make_unique<Impl>()) {
-    QString text = ToQString(caption_);
-    if (!parent_) {
-        impl_->menu = form_.formImpl()->menuBar->addMenu(text);
-        impl_->action = impl_->menu->menuAction();
-    } else {
-        Impl* above = parent_->impl();
-        if (!above->menu) {
-            above->menu = new QMenu(form_.formImpl()->window.get());
-            above->action->setMenu(above->menu.data());
-        }
-        impl_->action = above->menu->addAction(text);
-    }
-    impl_->triggered = QObject::connect(impl_->action, &QAction::triggered, [this] {
-        if (!CanBeChosen() || !Click) return;
-        auto click = Click;
-        Guarded(click);
-    });
-}
-
-Menu::~Menu() {
-    items_.clear();
-    QObject::disconnect(impl_->triggered);
-}
-
-Menu& Menu::Add(const std::string& name, const std::string& caption) {
-    items_.push_back(std::make_unique<Menu>(form_, this, name, caption));
-    return *items_.back();
-}
-
-void Menu::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (impl_->action) impl_->action->setEnabled(enabled);
-}
-
-void Menu::SetVisible(bool visible) {
-    visible_ = visible;
-    if (impl_->action) impl_->action->setVisible(visible);
-}
-
-bool Menu::CanBeChosen() const {
-    for (const Menu* entry = this; entry; entry = entry->parent_) {
-        if (!entry->enabled_ || !entry->visible_) return false;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-void ImageList::Add(const Picture& picture, const std::string& key) {
-    pictures_.push_back(picture);
-    keys_.push_back(key);
-}
-
-const Picture& ImageList::ListImage(int i) const {
-    if (i < 1 || i > Count()) throw std::out_of_range("image list picture " + std::to_string(i));
-    return pictures_[size_t(i - 1)];
-}
-
-const std::string& ImageList::Key(int i) const {
-    if (i < 1 || i > Count()) throw std::out_of_range("image list key " + std::to_string(i));
-    return keys_[size_t(i - 1)];
-}
-
-// ---------------------------------------------------------------------------------------------
-struct Timer::Impl {
-    QTimer timer;
-    void Update(bool enabled, int interval) {
-        if (enabled && interval > 0) {
-            timer.start(interval);
-        } else {
-            timer.stop();
-        }
-    }
-};
-
-Timer::Timer() : impl_(std::make_unique<Impl>()) {
-    QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
-        if (!Tick) return;
-        auto tick = Tick;
-        Guarded(tick);
-    });
-}
-
-Timer::~Timer() = default;
-
-void Timer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    impl_->Update(enabled_, interval_);
-}
-
-void Timer::SetInterval(int milliseconds) {
-    interval_ = milliseconds;
-    impl_->Update(enabled_, interval_);
-}
 
 }  // namespace tk

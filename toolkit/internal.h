@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -18,11 +19,17 @@ class QAction;
 class QEventLoop;
 class QMenu;
 class QMenuBar;
+class QPainter;
 
 namespace tk {
 
+// The toolkit's values as Qt's (qt_values.cpp).
 // Twips to pixels; the one rounding used for drawing, hit-testing and mouse positions.
 int Px(double twips);
+// The pixels that a rectangle in twips covers: its corners rounded each on its own.
+QRect PixelRect(const Rect& twips);
+QRect PixelRect(const Control& control);
+// A colour; a system colour in the RGB value that the table of system colours gives it.
 QColor ToQColor(Color color);
 QFont ToQFont(const Font& font);
 bool IsSymbolFont(const Font& font);
@@ -37,22 +44,43 @@ struct TextPlace {
     int flags;
     QFont font;
     QString text;
+    std::string part;  // which of the control's texts it is ("panel 3"); empty for a control's one text
 };
-TextPlace LabelText(const Label& label);
-// Every text a control draws: a label's caption, a button's, a status bar's panels (each cut to
-// the part of it that the bar shows); none for other controls.
-std::vector<TextPlace> TextPlaces(const Control& control);
 
-// The pixels a lightweight control paints over in its container.
-QRect DirtyRect(const Control& control);
-// Asks for a repaint of what a lightweight control covered before and covers now.
-void RepaintLightweight(Control& control);
-
+// The toolkit's side of a control. Each kind of control makes its own in its constructor, from a class
+// beside its own, and so answers for itself what its container and the test drivers ask of it: how
+// it paints, where it is hit, the texts it draws, the controls it holds. The defaults paint nothing
+// (a windowed control paints on its widget), cover the control's rectangle, draw no text and hold no
+// controls.
 struct ControlImpl {
+    explicit ControlImpl(const Control& control) : owner(control) {}
+    virtual ~ControlImpl() { delete widget.data(); }
+    ControlImpl(const ControlImpl&) = delete;
+    ControlImpl& operator=(const ControlImpl&) = delete;
+
+    // A lightweight control paints itself onto its container's canvas; the container saves and restores
+    // the painter around it. The default paints nothing.
+    virtual void Paint(QPainter& painter) const;
+    // The pixels of its container that it paints over: by default its rectangle.
+    virtual QRect DirtyRect() const;
+    // Whether a press at the pixel of its container lands on the lightweight control: by default
+    // anywhere in its rectangle.
+    virtual bool Hit(QPoint pixel) const;
+    // Every text the control draws (a label's caption, a button's, a status bar's panels, each cut to
+    // the part of it that the bar shows): by default none.
+    virtual std::vector<TextPlace> TextPlaces() const;
+    // The controls it holds (a picture box's), or by default nullptr.
+    virtual Container* Contents() const;
+
+    const Control& owner;
     QPointer<QWidget> widget;  // windowed controls only
     QRect painted;             // lightweight controls: the pixels last asked to be painted
-    ~ControlImpl() { delete widget.data(); }
 };
+
+// Gives a windowed control its widget, placed and shown as the control is.
+void Attach(Control& control, QWidget* widget);
+// Asks for a repaint of what a lightweight control covered before and covers now.
+void RepaintLightweight(Control& control);
 
 // The painting and mouse dispatch of a container's client area.
 struct Container::Impl {
@@ -152,6 +180,9 @@ enum class Stroke { Centred, FromCoordinates };
 // Draws a line with flat ends onto a painter, in pixels.
 void DrawFlatLine(QPainter& painter, const QColor& color, int width, QPoint from, QPoint to,
                   Stroke stroke = Stroke::Centred);
+// One pixel's edge around the inside of rect: its top and left in one colour, its bottom and right in the
+// other. Two of them, one inside the other, make a raised or a sunken frame.
+void DrawEdge(QPainter& painter, const QRect& rect, Color topLeft, Color bottomRight);
 // Runs an event handler; an error it raises is reported in a message box (on the offscreen
 // platform of the tests, on stderr) and the program goes on.
 void Guarded(const std::function<void()>& handler);

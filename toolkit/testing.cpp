@@ -173,8 +173,8 @@ namespace {
 Control* HoldingWidget(const Container& container, const QWidget* widget) {
     for (Control* control : container.Controls()) {
         if (control->impl()->widget == widget) return control;
-        if (auto* box = dynamic_cast<PictureBox*>(control))
-            if (Control* inside = HoldingWidget(*box, widget)) return inside;
+        if (const Container* contents = control->impl()->Contents())
+            if (Control* inside = HoldingWidget(*contents, widget)) return inside;
     }
     return nullptr;
 }
@@ -190,17 +190,14 @@ void CollectCaptions(const Container& container, std::vector<CaptionFit>& out) {
     for (Control* control : container.Controls()) {
         std::string name = control->Name();
         if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
-        const std::vector<TextPlace> places = TextPlaces(*control);
-        for (size_t i = 0; i < places.size(); ++i) {
-            const TextPlace& place = places[i];
+        for (const TextPlace& place : control->impl()->TextPlaces()) {
             if (place.text.isEmpty()) continue;
             const QRect need = QFontMetrics(place.font).boundingRect(place.room, place.flags, place.text);
-            const std::string where =
-                dynamic_cast<StatusBar*>(control) ? name + " panel " + std::to_string(i + 1) : name;
+            const std::string where = place.part.empty() ? name : name + " " + place.part;
             out.push_back({where, FromQString(place.text), need.width(), need.height(), place.room.width(),
                            place.room.height()});
         }
-        if (auto* box = dynamic_cast<PictureBox*>(control)) CollectCaptions(*box, out);
+        if (const Container* contents = control->impl()->Contents()) CollectCaptions(*contents, out);
     }
 }
 }  // namespace

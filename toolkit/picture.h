@@ -1,0 +1,49 @@
+// Pictures: immutable bitmaps shared by value, and drawing them ahead on a worker.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tk {
+
+// An immutable bitmap shared by value, drawn at once or when first needed (its size is known from the
+// start). The default picture is the empty one.
+class Picture {
+public:
+    Picture();
+    bool IsEmpty() const;
+    int WidthPx() const;  // 0 when empty
+    int HeightPx() const;
+    float Width() const;  // twips
+    float Height() const;
+    uint32_t PixelArgb(int x, int y) const;  // 0xAARRGGBB; 0 outside or when empty
+    bool SavePng(const std::string& path) const;
+    bool SameImage(const Picture& other) const;  // the same stored bitmap (both empty counts)
+
+    struct Data;  // defined in toolkit/qt_bridge.h
+    explicit Picture(std::shared_ptr<const Data> data);
+    const std::shared_ptr<const Data>& data() const { return data_; }
+
+private:
+    std::shared_ptr<const Data> data_;
+};
+
+// Draws pictures on a worker thread of its own, in the order given, so that they are ready, or
+// nearly, by the time a window first needs them; whoever needs one meanwhile waits until its drawing
+// ends. Pictures drawn with text may be given only while the application runs. Waits for the worker
+// when destroyed. Where no thread can be started, each picture is drawn when first needed as usual.
+class DrawingAhead {
+public:
+    explicit DrawingAhead(std::vector<Picture> pictures);
+    ~DrawingAhead();
+    DrawingAhead(const DrawingAhead&) = delete;
+    DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+private:
+    std::thread worker_;
+};
+
+}  // namespace tk
