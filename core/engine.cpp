@@ -11,11 +11,6 @@
 namespace tolvane {
 namespace {
 
-bool InBoard(const Puzzle& puzzle, int x, int y) {
-    return x >= 0 && x <= puzzle.MaxCol && y >= 0 && y <= puzzle.MaxRow && InBoardStorage(x, y);
-}
-
-bool ValidPiece(int p) { return p >= 1 && p <= kPieces; }
 bool ValidOrient(int o) { return o >= 1 && o <= kMaxOrient; }
 
 }  // namespace
@@ -46,7 +41,7 @@ Flag PieceFits(const Puzzle& puzzle, const SearchOrientation& shape, int16_t x, 
     for (int i = 1; i <= 4; ++i) {
         const int cx = x + shape.CellDX[i];
         const int cy = y + shape.CellDY[i];
-        if (!InBoard(puzzle, cx, cy)) return kFalse;
+        if (!OnBoard(puzzle, cx, cy)) return kFalse;
         if (puzzle.Board[cx][cy] == 1) return kFalse;
     }
     return kTrue;
@@ -73,7 +68,7 @@ void RemoveLast(Puzzle& puzzle, const SearchObserver* observer) {
     const int16_t x = tab.Xi[tab.Last];
     const int16_t y = tab.Yi[tab.Last];
     tab.Last = static_cast<int16_t>(tab.Last - 1);
-    if (ValidPiece(p)) {
+    if (IsPiece(p)) {
         puzzle.PieceState[p].Free = kTrue;
         puzzle.PieceState[p].TriedOrient = o;
         if (observer != nullptr && observer->takenBack != nullptr) observer->takenBack(observer->context, p);
@@ -95,7 +90,7 @@ void ClearAutoEntries(Puzzle& puzzle) {
     for (int i = 1; i <= kPieces; ++i) {
         if (tab.Auto[i] == kFalse) continue;
         tab.Auto[i] = kFalse;
-        if (ValidPiece(tab.PN[i])) {
+        if (IsPiece(tab.PN[i])) {
             puzzle.PieceState[tab.PN[i]].Free = kTrue;
             puzzle.PieceState[tab.PN[i]].TriedOrient = 0;
         }

@@ -29,6 +29,9 @@ enum PieceName : int16_t {
 };
 static_assert(kPieceY == kPieces);
 
+// Whether p numbers a piece.
+constexpr bool IsPiece(int p) { return p >= 1 && p <= kPieces; }
+
 // The four boards, in the order of the Board menu.
 enum BoardSize : int { k6x10 = 0, k5x12 = 1, k4x15 = 2, k3x20 = 3 };
 constexpr int kBoardSizes = 4;

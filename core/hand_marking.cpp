@@ -4,8 +4,6 @@ namespace tolvane {
 
 namespace {
 
-bool ValidPiece(int16_t piece) { return piece >= 1 && piece <= kPieces; }
-
 bool HoldsOnlyHandEntries(const PlacementTable& tab) {
     for (int i = 1; i <= tab.Last; ++i)
         if (tab.Auto[i] != kFalse) return false;
@@ -16,11 +14,10 @@ bool HoldsOnlyHandEntries(const PlacementTable& tab) {
 
 bool PlaceByHand(Puzzle& puzzle, int16_t piece, const PieceSquares& squares) {
     PlacementTable& tab = puzzle.TabAuto;
-    if (!ValidPiece(piece) || puzzle.PieceState[piece].Free == kFalse) return false;
+    if (!IsPiece(piece) || puzzle.PieceState[piece].Free == kFalse) return false;
     if (tab.Last >= kPieces || !HoldsOnlyHandEntries(tab)) return false;
     for (const Square& s : squares) {
-        if (s.column < 0 || s.column > puzzle.MaxCol || s.row < 0 || s.row > puzzle.MaxRow) return false;
-        if (puzzle.Board[s.column][s.row] == 1) return false;
+        if (!OnBoard(puzzle, s.column, s.row) || puzzle.Board[s.column][s.row] == 1) return false;
     }
     for (const Square& s : squares) puzzle.Board[s.column][s.row] = 1;
     puzzle.PieceState[piece].Free = kFalse;
@@ -31,7 +28,7 @@ bool PlaceByHand(Puzzle& puzzle, int16_t piece, const PieceSquares& squares) {
 
 bool TakeOffByHand(Puzzle& puzzle, int16_t piece, const PieceSquares& squares) {
     PlacementTable& tab = puzzle.TabAuto;
-    if (!ValidPiece(piece) || puzzle.PieceState[piece].Free != kFalse) return false;
+    if (!IsPiece(piece) || puzzle.PieceState[piece].Free != kFalse) return false;
     if (tab.Last < 1 || !HoldsOnlyHandEntries(tab)) return false;
     for (const Square& s : squares) {
         if (!InBoardStorage(s.column, s.row) || puzzle.Board[s.column][s.row] != 1) return false;

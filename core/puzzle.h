@@ -56,6 +56,12 @@ struct Puzzle {
     Flag NoMore;       // the last take-back found nothing placed by the search on top
 };
 
+// Whether square (column, row) lies on the current board, and so inside the storage of Board.
+inline bool OnBoard(const Puzzle& puzzle, int column, int row) {
+    return column >= 0 && column <= puzzle.MaxCol && row >= 0 && row <= puzzle.MaxRow &&
+           InBoardStorage(column, row);
+}
+
 // Fills PieceState (every piece free, TriedOrient 0, NOrient) and the 63 PieceShape records; the
 // entries beyond a piece's NOrient stay zero.
 void InitPieceShapes(Puzzle& puzzle);

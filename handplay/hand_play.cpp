@@ -68,7 +68,7 @@ tk::Color HandPlay::MarkColor(int16_t piece) {
         0x000000FF,  // P red
         0x00000000,  // Y black
     };
-    return piece >= 1 && piece <= kPieces ? kColors[piece] : 0;
+    return IsPiece(piece) ? kColors[piece] : 0;
 }
 
 void HandPlay::FitGrid(float x, float y) {
@@ -101,7 +101,7 @@ bool HandPlay::WithinReach(const PieceOrientation& rec, int32_t left, int32_t to
 }
 
 void HandPlay::MouseDown(int16_t piece, int16_t index, int16_t button, int16_t, float x, float y) {
-    if (piece < 1 || piece > kPieces || board_.Orientation(piece) < 1) return;
+    if (!IsPiece(piece) || board_.Orientation(piece) < 1) return;
     if (heldButton_ != 0) {
         // Another button of a press being served: a chord, ignored.
         if (heldPiece_ == piece && button != heldButton_) return;

@@ -67,7 +67,7 @@ SearchObserver SearchPictureObserver(BoardAndPieces& board) {
     SearchObserver observer;
     observer.context = &board;
     observer.takenBack = [](void* context, int16_t piece) {
-        if (piece < 1 || piece > kPieces) return;
+        if (!IsPiece(piece)) return;
         tk::Image* image = static_cast<BoardAndPieces*>(context)->ui().ImAutoS[piece];
         if (image == nullptr || image->GetPicture().IsEmpty()) return;
         image->SetPicture(tk::Picture());

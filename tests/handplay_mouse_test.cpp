@@ -83,12 +83,6 @@ struct Window {
             }
         return {-1, -1};
     }
-    // Gives the button the keyboard's focus as a user would, with Tab; false when it never gets it.
-    bool Focus(tk::CommandButton& button) {
-        for (int tries = 0; tries < 40 && drive::FocusedControl(form()) != &button; ++tries)
-            drive::PressTab(form());
-        return drive::FocusedControl(form()) == &button;
-    }
     // Hand entries are the fixed configuration: the search's entries all lie above them.
     void ExpectNoHandEntryAboveTheSearch() {
         const PlacementTable& tab = puzzle().TabAuto;
@@ -530,7 +524,7 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
         w.DropOn(2, {{8, 3}, {7, 4}, {8, 4}, {9, 4}, {8, 5}});
         ASSERT_TRUE(w.Marked(2));
         ASSERT_TRUE(drive::ChooseMenu(c.run ? *ui.mnuFindAllSolutions : *ui.mnuFindNextSolution));
-        ASSERT_TRUE(w.Focus(*(ui.*c.button)));
+        ASSERT_TRUE(drive::TabTo(w.form(), *(ui.*c.button)));
 
         w.Press(3, kLeft);  // the I, lying, lifted from its tray
         ASSERT_EQ(drive::FocusedControl(w.form()), ui.*c.button);

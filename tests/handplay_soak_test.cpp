@@ -115,14 +115,6 @@ protected:
         return hand_.HeldButton() == 0;
     }
 
-    // Gives the button the keyboard's focus with Tab, as a user would.
-    bool Focus(tk::CommandButton& button) {
-        tk::Form& form = board_.form();
-        for (int tries = 0; tries < 40 && drive::FocusedControl(form) != &button; ++tries)
-            drive::PressTab(form);
-        return drive::FocusedControl(form) == &button;
-    }
-
     // A search started with Enter on its focused button while a mouse button is held: "Show Result
     // Only" (one call), or "Show Found Solutions", whose run meets the next event in its first yield.
     // That event runs inside the yield, and the run is stopped afterwards if it still goes on.
@@ -131,11 +123,11 @@ protected:
         tk::Form& form = board_.form();
         if (Chance(50)) {
             drive::ChooseMenu(*ui.mnuFindNextSolution);
-            if (Focus(*ui.Command6)) drive::PressEnter(form);
+            if (drive::TabTo(form, *ui.Command6)) drive::PressEnter(form);
             return;
         }
         drive::ChooseMenu(*ui.mnuFindAllSolutions);
-        if (!Focus(*ui.Command7)) return;
+        if (!drive::TabTo(form, *ui.Command7)) return;
         tk::Timer& timer = YieldTimer();
         timer.Tick = [&] {
             if (!panels_.RunActive()) return;

@@ -180,6 +180,11 @@ Control* HoldingWidget(const Container& container, const QWidget* widget) {
 }
 }  // namespace
 
+bool TabTo(Form& form, Control& control) {
+    for (int tries = 0; tries < 40 && FocusedControl(form) != &control; ++tries) PressTab(form);
+    return FocusedControl(form) == &control;
+}
+
 Control* FocusedControl(Form& form) {
     QWidget* focus = form.formImpl()->window->focusWidget();
     return focus ? HoldingWidget(form, focus) : nullptr;

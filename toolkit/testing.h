@@ -46,6 +46,8 @@ void PressAltKey(Form& form, char letter);
 Menu* HighlightedMenu(Form& form);
 // The windowed control that has the form's focus, or nullptr.
 Control* FocusedControl(Form& form);
+// Presses Tab until the control has the focus, as a user would; false when it never gets it.
+bool TabTo(Form& form, Control& control);
 
 // A text as its control draws it: the room the control gives it and the room it takes, in pixels.
 struct CaptionFit {
