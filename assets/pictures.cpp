@@ -171,11 +171,12 @@ QImage NewImage(int w, int h, QRgb fill, QImage::Format format = QImage::Format_
     return NewImage(QSize(w, h), fill, format);
 }
 
-void Put(QImage& img, int x, int y, QRgb c) {
-    if (img.valid(x, y)) img.setPixel(x, y, c);
+void Put(tk::PlainPixels& img, int x, int y, QRgb c) {
+    if (img.Valid(x, y)) img.Set(x, y, c);
 }
 
 tk::Picture Wrap(QImage img) { return tk::PictureFromImage(std::move(img)); }
+tk::Picture Wrap(tk::PlainPixels pixels) { return Wrap(tk::ImageFromPixels(std::move(pixels))); }
 
 // ---------------------------------------------------------------------------------------------
 // Cells of a piece: a fill with a fine checker and an outline along the closed sides
@@ -341,9 +342,10 @@ void Centred(QPainter& p, const QFont& f, const QString& text, double cx, double
 constexpr QSize kFeltSize(801, 577);
 constexpr QSize kClothSize(813, 593);
 
-QImage DrawFelt() {
+// In plain memory: drawn ahead while Qt starts.
+tk::PlainPixels DrawFelt() {
     constexpr int w = kFeltSize.width(), h = kFeltSize.height();
-    QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
+    tk::PlainPixels img(w, h, kBlack, true);
     const QRgb dark = qRgb(0, 64, 0), mid = qRgb(16, 118, 20), base = qRgb(10, 92, 12);
     const NoiseField broad(w, h, 60.0, 11), fine(w, h, 17.0, 12);
     // Scale(base, f) in whole numbers, f in 256ths: f stays within 0.81 .. 1.13 here.
@@ -353,7 +355,7 @@ QImage DrawFelt() {
         return qRgb(channel(qRed(base)), channel(qGreen(base)), channel(qBlue(base)));
     };
     for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        QRgb* line = img.Line(y);
         for (int x = 0; x < w; ++x) {
             const double cloud = broad.At(x, y) * 0.6 + fine.At(x, y) * 0.4;
             const double grain = Unit(x, y, 13) - 0.5;
@@ -361,8 +363,8 @@ QImage DrawFelt() {
         }
     }
     // Short fine fibres lying along the diagonals, most of them falling to the right.
-    QRgb* const pixels = reinterpret_cast<QRgb*>(img.bits());
-    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const pixels = img.argb.data();
+    const int stride = img.width;
     Scatter rnd(20240601);
     for (int i = 0; i < w * h / 6; ++i) {
         double x = rnd.Below(w), y = rnd.Below(h);
@@ -416,11 +418,12 @@ QSize FrameBarSize(int board, int member) {
     return vertical ? QSize(kBarPx, len) : QSize(len, kBarPx);
 }
 
-QImage DrawFrameBar(int board, int member) {
+// In plain memory: drawn ahead while Qt starts.
+tk::PlainPixels DrawFrameBar(int board, int member) {
     const bool vertical = IsUpright(member);
     const QSize size = FrameBarSize(board, member);
     const int w = size.width(), h = size.height(), len = vertical ? h : w;
-    QImage img = NewImage(w, h, kClear);
+    tk::PlainPixels img(w, h, kClear, false);
     const WoodGrain wood(len, kBarPx, qRgb(222, 184, 135), qRgb(160, 112, 62),
                          uint32_t(board * 4 + member + 1));
     for (int y = 0; y < h; ++y)
@@ -439,7 +442,7 @@ QImage DrawFrameBar(int board, int member) {
             if (v >= kBarPx - 2) c = Scale(c, v == kBarPx - 1 ? 0.55 : 0.75);  // shaded inner edge
             const bool onMitre = vertical ? (u == v + 1 || u == len - 2 - v) : (u == v || u == len - 1 - v);
             if (onMitre) c = Scale(c, 0.8);
-            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = c;
+            img.Line(y)[x] = c;
         }
     return img;
 }
@@ -625,16 +628,17 @@ QImage DrawPieceNumber(int n) {
 // ---------------------------------------------------------------------------------------------
 // The icon: a grey tile with two pieces and a red checkered corner
 
-QImage DrawIcon() {
-    QImage img = NewImage(32, 32, kSilver, QImage::Format_RGB32);
+// In plain memory: drawn ahead while Qt starts.
+tk::PlainPixels DrawIcon() {
+    tk::PlainPixels img(32, 32, kSilver, true);
     for (int i = 0; i < 32; ++i) {
-        img.setPixel(i, 0, kWhite);
-        img.setPixel(0, i, kWhite);
-        img.setPixel(i, 31, kBlack);
-        img.setPixel(31, i, kBlack);
+        img.Set(i, 0, kWhite);
+        img.Set(0, i, kWhite);
+        img.Set(i, 31, kBlack);
+        img.Set(31, i, kBlack);
         if (i > 0 && i < 31) {
-            img.setPixel(i, 30, kGrey);
-            img.setPixel(30, i, kGrey);
+            img.Set(i, 30, kGrey);
+            img.Set(30, i, kGrey);
         }
     }
     auto block = [&](const CellSet& cells, int ox, int oy, int size, QRgb fill) {
@@ -660,8 +664,8 @@ QImage DrawIcon() {
     // The checkered triangle in the lower right corner.
     for (int y = 19; y < 30; ++y)
         for (int x = 19; x < 30; ++x)
-            if (x + y >= 48) img.setPixel(x, y, ((x / 2 + y / 2) % 2) ? kRed : kMaroon);
-    for (int i = 0; i < 11; ++i) img.setPixel(29 - i, 19 + i, kBlack);
+            if (x + y >= 48) img.Set(x, y, ((x / 2 + y / 2) % 2) ? kRed : kMaroon);
+    for (int i = 0; i < 11; ++i) img.Set(29 - i, 19 + i, kBlack);
     return img;
 }
 
@@ -791,6 +795,9 @@ QImage DrawExampleBoard(int i) {
 
 tk::Picture Deferred(QSize size, std::function<QImage()> draw) {
     return tk::DeferredPicture(size.width(), size.height(), std::move(draw));
+}
+tk::Picture Deferred(QSize size, std::function<tk::PlainPixels()> draw) {
+    return tk::PlainPicture(size.width(), size.height(), std::move(draw));
 }
 
 template <class Key, class Draw>

@@ -10,8 +10,8 @@ const BoardRow kBoard3x20{k3x20, &Form2::Image16, &Form2::Image21, 0x00800080, 0
 
 StartPictures PicturesAtStart() {
     StartPictures pictures{{assets::Felt(), assets::Icon()}, {assets::Plaque(kBoard6x10.size)}};
-    for (int m = 0; m < 4; ++m) pictures.withoutText.push_back(assets::FrameBar(kBoard6x10.size, m));
-    for (int n = 1; n <= kPieces; ++n) pictures.withText.push_back(assets::PieceNumber(n));
+    for (int m = 0; m < 4; ++m) pictures.inPlainMemory.push_back(assets::FrameBar(kBoard6x10.size, m));
+    for (int n = 1; n <= kPieces; ++n) pictures.withQt.push_back(assets::PieceNumber(n));
     return pictures;
 }
 

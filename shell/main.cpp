@@ -8,13 +8,14 @@
 int main(int argc, char** argv) {
     tolvane::IgnoreFileSizeSignal();
     // The window's first pictures take about as long to draw as Qt takes to start: workers draw them
-    // meanwhile, those with text once the application runs, as text needs it. The window waits for a
-    // picture that is not ready when it needs it.
+    // meanwhile. Those drawn in plain memory start at once, as they call nothing of Qt while the
+    // application is being built; those drawn with Qt once the application exists. The window waits
+    // for a picture that is not ready when it needs it.
     const tolvane::StartPictures pictures = tolvane::PicturesAtStart();
-    const tk::DrawingAhead withoutText(pictures.withoutText);
+    const tk::DrawingAhead inPlainMemory(pictures.inPlainMemory);
     std::unique_ptr<tolvane::Application> window;
     const int code = tk::App::Run(argc, argv, [&] {
-        const tk::DrawingAhead withText(pictures.withText);
+        const tk::DrawingAhead withQt(pictures.withQt);
         window = std::make_unique<tolvane::Application>();
         window->Show();
     });

@@ -9,6 +9,7 @@
 #include "board/board_and_pieces.h"
 #include "tests/support/open_board.h"
 #include "toolkit/numbers.h"
+#include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -248,11 +249,22 @@ TEST(StartupPicture, ThePicturesDrawnAheadAreOnTheFirstScreen) {
         return false;
     };
     const StartPictures pictures = PicturesAtStart();
-    for (const auto* group : {&pictures.withoutText, &pictures.withText})
+    for (const auto* group : {&pictures.inPlainMemory, &pictures.withQt})
         for (const tk::Picture& picture : *group) {
             if (picture.SameImage(assets::Felt()) || picture.SameImage(assets::Icon())) continue;
             EXPECT_TRUE(shown(picture)) << picture.WidthPx() << " x " << picture.HeightPx();
         }
+}
+
+// The program starts drawing these while the application is being built, when no thread but the main
+// one may call into Qt: they are drawn in plain memory.
+TEST(StartupPicture, ThePicturesDrawnWhileQtStartsAreDrawnInPlainMemory) {
+    const StartPictures pictures = PicturesAtStart();
+    ASSERT_FALSE(pictures.inPlainMemory.empty());
+    for (const tk::Picture& picture : pictures.inPlainMemory) {
+        ASSERT_FALSE(picture.IsEmpty());
+        EXPECT_TRUE(picture.data()->inPlainMemory) << picture.WidthPx() << " x " << picture.HeightPx();
+    }
 }
 
 // Pictures are drawn when first shown: the first screen shows the felt and every picture of every

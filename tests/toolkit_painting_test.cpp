@@ -193,4 +193,53 @@ TEST(DrawingAhead, APictureNeededWhileItIsDrawnWaitsForThatDrawing) {
     EXPECT_EQ(drawn, 1);
 }
 
+// Pictures drawn in plain memory: a worker draws them even while the application is being built, and
+// only their pixels; those become the picture's image, without a copy, where it is first needed.
+TEST(PlainPicture, TheWorkerDrawsOnlyThePixelsWhichBecomeTheImageUncopied) {
+    std::thread::id drewOn;
+    const uint32_t* drawnAt = nullptr;
+    int drawn = 0;
+    const tk::Picture picture = tk::PlainPicture(3, 2, [&] {
+        ++drawn;
+        drewOn = std::this_thread::get_id();
+        tk::PlainPixels pixels(3, 2, 0xFF102030u, true);
+        pixels.Set(2, 1, 0xFFA0B0C0u);
+        drawnAt = pixels.argb.data();
+        return pixels;
+    });
+    { const tk::DrawingAhead ahead({picture}); }
+    EXPECT_EQ(drawn, 1);
+    EXPECT_NE(drewOn, std::this_thread::get_id());
+    const QImage& image = tk::ImageOf(picture);
+    EXPECT_EQ(static_cast<const void*>(image.constBits()), static_cast<const void*>(drawnAt));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture.PixelArgb(0, 0), 0xFF102030u);
+    EXPECT_EQ(picture.PixelArgb(2, 1), 0xFFA0B0C0u);
+    EXPECT_EQ(drawn, 1);
+}
+
+// An opaque picture keeps every pixel opaque, as Qt's RGB32 images do; the others keep their alpha.
+TEST(PlainPicture, OpaquePixelsStayOpaqueAndTheOthersKeepTheirAlpha) {
+    struct Case {
+        bool opaque;
+        uint32_t fill, set;
+        uint32_t fillRead, setRead;
+        QImage::Format format;
+    };
+    const Case cases[] = {
+        {true, 0x00000000u, 0x00123456u, 0xFF000000u, 0xFF123456u, QImage::Format_RGB32},
+        {false, 0x00000000u, 0x80123456u, 0x00000000u, 0x80123456u, QImage::Format_ARGB32},
+    };
+    for (const Case& c : cases) {
+        const tk::Picture picture = tk::PlainPicture(2, 1, [&c] {
+            tk::PlainPixels pixels(2, 1, c.fill, c.opaque);
+            pixels.Set(1, 0, c.set);
+            return pixels;
+        });
+        EXPECT_EQ(tk::ImageOf(picture).format(), c.format) << c.opaque;
+        EXPECT_EQ(picture.PixelArgb(0, 0), c.fillRead) << c.opaque;
+        EXPECT_EQ(picture.PixelArgb(1, 0), c.setRead) << c.opaque;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Application services: message and input boxes, yield, clock, end, folder and title, and the
 // entry point. Tests may replace the boxes, the clock, End and the folder.
 #include <dlfcn.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -35,7 +36,17 @@ std::thread ReadFontConfigurationAhead() {
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (!init) return {};
     try {
-        return std::thread(init);
+        return std::thread([init] {
+            // Qt sets the process's locale while it starts; fontconfig reads numbers by the locale.
+            // Here it reads them by a locale of this thread's own, which nothing changes meanwhile.
+            const locale_t own = newlocale(LC_ALL_MASK, "C", locale_t(0));
+            if (own) uselocale(own);
+            init();
+            if (own) {
+                uselocale(LC_GLOBAL_LOCALE);
+                freelocale(own);
+            }
+        });
     } catch (const std::system_error&) {
         return {};
     }

@@ -33,7 +33,7 @@ DrawingAhead::DrawingAhead(std::vector<Picture> pictures) {
         worker_ = std::thread([pictures = std::move(pictures)] {
             for (const Picture& picture : pictures) {
                 try {
-                    ImageOf(picture);
+                    if (!picture.IsEmpty()) picture.data()->DrawAhead();
                 } catch (...) {
                     // Not drawn: it is drawn again where it is needed, and fails there.
                 }

@@ -33,8 +33,11 @@ private:
 
 // Draws pictures on a worker thread of its own, in the order given, so that they are ready, or
 // nearly, by the time a window first needs them; whoever needs one meanwhile waits until its drawing
-// ends. Pictures drawn with text may be given only while the application runs. Waits for the worker
-// when destroyed. Where no thread can be started, each picture is drawn when first needed as usual.
+// ends. A picture drawn in plain memory may be given at any time, even before the application exists:
+// the worker draws only its pixels and calls nothing of Qt, and the pixels become an image where the
+// picture is first needed. Any other picture may be given only once the application exists (its
+// constructor has returned). Waits for the worker when destroyed. Where no thread can be started, each
+// picture is drawn when first needed as usual.
 class DrawingAhead {
 public:
     explicit DrawingAhead(std::vector<Picture> pictures);
