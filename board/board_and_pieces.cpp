@@ -34,7 +34,7 @@ void BoardAndPieces::FormLoad() {
     // The pieces' display table; the pieces shown.
     BuildDisplayTable();
     // The cell markers are never seen: only the first one's place counts, as the board origin.
-    for (int k = 1; k <= 60; ++k) ui_.Label13[k]->SetVisible(false);
+    for (int k = 1; k <= kBoardSquares; ++k) ui_.Label13[k]->SetVisible(false);
     PaintBoard(kBoard6x10);
     // The search tables, then every piece to its start place.
     InitPieceShapes(puzzle_);

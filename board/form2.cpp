@@ -30,8 +30,9 @@ constexpr float kPieceLeft[kPieces + 1] = {0,     360,  1545, 4320, 6015, 7155, 
 constexpr float kPieceTop[kPieces + 1] = {0, 435, 915, 0, 120, 150, 1005, 585, 6375, 6405, 6405, 6615, 5940};
 
 // Where the numerals 1..12 stand (members 0..11).
-constexpr float kNumberLeft[12] = {720, 2160, 4320, 6600, 7800, 9000, 10800, 4320, 4920, 7260, 9180, 10560};
-constexpr float kNumberTop[12] = {90, 90, 90, 90, 90, 90, 90, 7560, 7560, 6720, 7560, 7560};
+constexpr float kNumberLeft[kPieces] = {720,   2160, 4320, 6600, 7800, 9000,
+                                        10800, 4320, 4920, 7260, 9180, 10560};
+constexpr float kNumberTop[kPieces] = {90, 90, 90, 90, 90, 90, 90, 7560, 7560, 6720, 7560, 7560};
 
 tk::Image& AddPicture(tk::Container& c, const std::string& name, int16_t index, float left, float top,
                       const tk::Picture& picture) {
@@ -159,10 +160,11 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     }
     Line12[12] = AddLine(f, "Line12", 12, 11820, 6240, 11820, 7965, kBrightGreen);
 
-    // Board-cell markers, numbered down the columns.
-    for (int k = 1; k <= 60; ++k) {
-        const float left = 3480.0f + float(assets::kCellSize * ((k - 1) / 6));
-        const float top = 2760.0f + float(assets::kCellSize * ((k - 1) % 6));
+    // Board-cell markers in the shape of the 6 x 10 board, numbered down the columns.
+    constexpr int markerRows = Dimensions(k6x10).rows;
+    for (int k = 1; k <= kBoardSquares; ++k) {
+        const float left = 3480.0f + float(assets::kCellSize * ((k - 1) / markerRows));
+        const float top = 2760.0f + float(assets::kCellSize * ((k - 1) % markerRows));
         tk::Label& cell = f.AddLabel("Label13", int16_t(k), {left, top, assets::kCellSize, assets::kCellSize},
                                      CellCaption(k));
         cell.SetBorder(true);
@@ -210,7 +212,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     Image21->SetVisible(false);
 
     // Tray numerals.
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < kPieces; ++k)
         Image17[k] =
             &AddPicture(f, "Image17", int16_t(k), kNumberLeft[k], kNumberTop[k], assets::PieceNumber(k + 1));
 
