@@ -11,7 +11,6 @@
 namespace tolvane {
 namespace {
 
-constexpr tk::Color kBlack = tk::Rgb(0, 0, 0);
 constexpr tk::Color kBrightGreen = tk::Rgb(0, 255, 0);
 constexpr tk::Color kMidGreen = tk::Rgb(0, 192, 0);
 constexpr tk::Color kGreen = tk::Rgb(0, 128, 0);
@@ -126,7 +125,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     // over one of them can still be picked up.
 
     // The trays: top tray edges and its six dividers.
-    Line10[1] = AddLine(f, "Line10", 1, 120, 0, 11760, 0, kBlack, 3);
+    Line10[1] = AddLine(f, "Line10", 1, 120, 0, 11760, 0, tk::kBlack, 3);
     Line10[0] = AddLine(f, "Line10", 0, 120, 2085, 11780, 2085, kBrightGreen);
     Line10[2] = AddLine(f, "Line10", 2, 120, 2100, 11790, 2100, kMidGreen);
     Line10[5] = AddLine(f, "Line10", 5, 120, 2115, 11790, 2115, kGreen);
@@ -143,13 +142,13 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     Line12[6] = AddLine(f, "Line12", 6, 11760, 0, 11760, 2085, kBrightGreen);
     Line11[7] = AddLine(f, "Line11", 7, 11775, 0, 11775, 2100, kMidGreen);
     // Bottom tray.
-    Line10[4] = AddLine(f, "Line10", 4, 3000, 6240, 11820, 6240, kBlack, 2);
+    Line10[4] = AddLine(f, "Line10", 4, 3000, 6240, 11820, 6240, tk::kBlack, 2);
     Line10[3] = AddLine(f, "Line10", 3, 3000, 7965, 11820, 7965, kBrightGreen);
     Line10[6] = AddLine(f, "Line10", 6, 3000, 7980, 11820, 7980, kMidGreen);
     Line10[7] = AddLine(f, "Line10", 7, 3000, 7995, 11820, 7995, kGreen);
     Line12[30] = AddLine(f, "Line12", 30, 2970, 6240, 2970, 7965, kGreen);
     Line12[29] = AddLine(f, "Line12", 29, 2985, 6240, 2985, 7965, kDarkGreen);
-    Line12[7] = AddLine(f, "Line12", 7, 3000, 6240, 3000, 7965, kBlack);
+    Line12[7] = AddLine(f, "Line12", 7, 3000, 6240, 3000, 7965, tk::kBlack);
     const float bottomDividers[4] = {4650, 6330, 8010, 9690};
     for (int j = 0; j < 4; ++j) {
         const float x = bottomDividers[j];
@@ -170,7 +169,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
         cell.SetBorder(true);
         if (k == 17) {
             cell.SetBackColor(tk::Rgb(0, 255, 255));
-            cell.SetForeColor(kBlack);
+            cell.SetForeColor(tk::kBlack);
         }
         Label13[k] = &cell;
     }
@@ -302,7 +301,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
         Picture3Lines[6] = &p3.AddLine("Line6", -1, 0, 1920, 3960, 1920);
         Picture3Lines[7] = AddLine(p3, "Line7", -1, 0, 1905, 3960, 1905, kGrey);
         Picture3Lines[8] = AddLine(p3, "Line8", -1, 240, 840, 3600, 840, kGrey);
-        Picture3Lines[9] = AddLine(p3, "Line9", -1, 240, 825, 3600, 825, tk::Rgb(255, 255, 255));
+        Picture3Lines[9] = AddLine(p3, "Line9", -1, 240, 825, 3600, 825, tk::kWhite);
 
         Label2 = &p3.AddLabel("Label2", -1, {360, 360, 3285, 225}, "Searching for solutions, please wait...");
         Label2->SetFont(kMessageFont);

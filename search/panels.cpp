@@ -12,7 +12,6 @@ namespace tolvane {
 namespace {
 
 constexpr float kSecondsPerDay = 86400.0f;
-constexpr tk::Color kWhite = tk::Rgb(255, 255, 255);
 
 // A total read back from a panel, rounded and held inside the 64-bit range.
 int64_t Count64(double value) {
@@ -94,14 +93,14 @@ void SearchPanels::SetPanelState(PanelState state) {
     ui.Picture4->SetVisible(!all);
     ui.Picture4->SetEnabled(next);
     for (tk::CommandButton* button : {ui.Command6, ui.Command2, ui.Command10[1]}) button->SetEnabled(next);
-    ui.Label6->SetForeColor(next ? kWhite : tk::kGrayTextColor);
+    ui.Label6->SetForeColor(next ? tk::kWhite : tk::kGrayTextColor);
     ui.Picture5->SetVisible(all);
     ui.Picture5->SetEnabled(all);
     for (tk::CommandButton* button :
          {ui.Command8, ui.Command7, ui.Command9[0], ui.Command5, ui.Command10[0]}) {
         button->SetEnabled(all);
     }
-    ui.Label7->SetForeColor(all ? kWhite : tk::kGrayTextColor);
+    ui.Label7->SetForeColor(all ? tk::kWhite : tk::kGrayTextColor);
     ui.StatusBar1->SetVisible(state != PanelState::Closed);
 }
 
