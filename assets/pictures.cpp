@@ -597,18 +597,18 @@ QImage DrawPlaque(int board) {
 // Piece numbers, each drawn over the felt at its place in the top or bottom tray
 
 // Where numeral n stands in the window (px, so that the felt under it matches) and its width.
-constexpr std::array<std::array<int, 3>, 12> kNumberPlaces = {{{48, 6, 12},
-                                                               {144, 6, 14},
-                                                               {288, 6, 14},
-                                                               {440, 6, 15},
-                                                               {520, 6, 16},
-                                                               {600, 6, 14},
-                                                               {720, 6, 14},
-                                                               {288, 504, 14},
-                                                               {328, 504, 14},
-                                                               {484, 448, 27},
-                                                               {612, 504, 26},
-                                                               {704, 504, 28}}};
+constexpr std::array<std::array<int, 3>, tolvane::kPieces> kNumberPlaces = {{{48, 6, 12},
+                                                                             {144, 6, 14},
+                                                                             {288, 6, 14},
+                                                                             {440, 6, 15},
+                                                                             {520, 6, 16},
+                                                                             {600, 6, 14},
+                                                                             {720, 6, 14},
+                                                                             {288, 504, 14},
+                                                                             {328, 504, 14},
+                                                                             {484, 448, 27},
+                                                                             {612, 504, 26},
+                                                                             {704, 504, 28}}};
 
 QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)][2], n == 5 ? 21 : 20); }
 
@@ -849,7 +849,7 @@ tk::Picture Plaque(BoardSize board) {
 }
 
 tk::Picture PieceNumber(int n) {
-    if (n < 1 || n > 12) return {};
+    if (!tolvane::IsPiece(n)) return {};
     static std::map<int, tk::Picture> cache;
     static std::mutex m;
     return Cached(cache, m, n, PieceNumberSize(n), [n] { return DrawPieceNumber(n); });
@@ -908,7 +908,7 @@ std::vector<NamedPicture> Catalogue(bool fresh) {
                 [&] { return DrawFrameBar(b, m); });
         add("plaque" + std::to_string(b), Plaque(BoardSize(b)), [&] { return DrawPlaque(b); });
     }
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= tolvane::kPieces; ++n)
         add("number" + std::to_string(n), PieceNumber(n), [&] { return DrawPieceNumber(n); });
     // Strips of the three kinds, open and closed, and a few orientations.
     const std::vector<std::tuple<int, int, std::vector<unsigned>>> strips = {

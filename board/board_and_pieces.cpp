@@ -2,11 +2,17 @@
 
 namespace tolvane {
 
-// size, frame, plaque, band colour, mark colour
-const BoardRow kBoard6x10{k6x10, &Form2::Image0, &Form2::Image18, 0x00400000, 0x00FFFF00};
-const BoardRow kBoard5x12{k5x12, &Form2::Image15, &Form2::Image19, 0x00004040, 0x000080FF};
-const BoardRow kBoard4x15{k4x15, &Form2::Image14, &Form2::Image20, 0x00000080, 0x008080FF};
-const BoardRow kBoard3x20{k3x20, &Form2::Image16, &Form2::Image21, 0x00800080, 0x00FF00FF};
+// size, frame, plaque; band colour, mark colour
+// clang-format off
+const BoardRow kBoard6x10{k6x10, &Form2::Image0, &Form2::Image18,
+                          tk::Rgb(0, 0, 64), tk::Rgb(0, 255, 255)};
+const BoardRow kBoard5x12{k5x12, &Form2::Image15, &Form2::Image19,
+                          tk::Rgb(64, 64, 0), tk::Rgb(255, 128, 0)};
+const BoardRow kBoard4x15{k4x15, &Form2::Image14, &Form2::Image20,
+                          tk::Rgb(128, 0, 0), tk::Rgb(255, 128, 128)};
+const BoardRow kBoard3x20{k3x20, &Form2::Image16, &Form2::Image21,
+                          tk::Rgb(128, 0, 128), tk::Rgb(255, 0, 255)};
+// clang-format on
 
 StartPictures PicturesAtStart() {
     StartPictures pictures{{assets::Felt(), assets::Icon()}, {assets::Plaque(kBoard6x10.size)}};
@@ -34,7 +40,7 @@ void BoardAndPieces::FormLoad() {
     // The pieces' display table; the pieces shown.
     BuildDisplayTable();
     // The cell markers are never seen: only the first one's place counts, as the board origin.
-    for (int k = 1; k <= 60; ++k) ui_.Label13[k]->SetVisible(false);
+    for (int k = 1; k <= kBoardSquares; ++k) ui_.Label13[k]->SetVisible(false);
     PaintBoard(kBoard6x10);
     // The search tables, then every piece to its start place.
     InitPieceShapes(puzzle_);

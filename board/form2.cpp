@@ -11,7 +11,6 @@
 namespace tolvane {
 namespace {
 
-constexpr tk::Color kBlack = tk::Rgb(0, 0, 0);
 constexpr tk::Color kBrightGreen = tk::Rgb(0, 255, 0);
 constexpr tk::Color kMidGreen = tk::Rgb(0, 192, 0);
 constexpr tk::Color kGreen = tk::Rgb(0, 128, 0);
@@ -30,8 +29,9 @@ constexpr float kPieceLeft[kPieces + 1] = {0,     360,  1545, 4320, 6015, 7155, 
 constexpr float kPieceTop[kPieces + 1] = {0, 435, 915, 0, 120, 150, 1005, 585, 6375, 6405, 6405, 6615, 5940};
 
 // Where the numerals 1..12 stand (members 0..11).
-constexpr float kNumberLeft[12] = {720, 2160, 4320, 6600, 7800, 9000, 10800, 4320, 4920, 7260, 9180, 10560};
-constexpr float kNumberTop[12] = {90, 90, 90, 90, 90, 90, 90, 7560, 7560, 6720, 7560, 7560};
+constexpr float kNumberLeft[kPieces] = {720,   2160, 4320, 6600, 7800, 9000,
+                                        10800, 4320, 4920, 7260, 9180, 10560};
+constexpr float kNumberTop[kPieces] = {90, 90, 90, 90, 90, 90, 90, 7560, 7560, 6720, 7560, 7560};
 
 tk::Image& AddPicture(tk::Container& c, const std::string& name, int16_t index, float left, float top,
                       const tk::Picture& picture) {
@@ -125,7 +125,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     // over one of them can still be picked up.
 
     // The trays: top tray edges and its six dividers.
-    Line10[1] = AddLine(f, "Line10", 1, 120, 0, 11760, 0, kBlack, 3);
+    Line10[1] = AddLine(f, "Line10", 1, 120, 0, 11760, 0, tk::kBlack, 3);
     Line10[0] = AddLine(f, "Line10", 0, 120, 2085, 11780, 2085, kBrightGreen);
     Line10[2] = AddLine(f, "Line10", 2, 120, 2100, 11790, 2100, kMidGreen);
     Line10[5] = AddLine(f, "Line10", 5, 120, 2115, 11790, 2115, kGreen);
@@ -142,13 +142,13 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     Line12[6] = AddLine(f, "Line12", 6, 11760, 0, 11760, 2085, kBrightGreen);
     Line11[7] = AddLine(f, "Line11", 7, 11775, 0, 11775, 2100, kMidGreen);
     // Bottom tray.
-    Line10[4] = AddLine(f, "Line10", 4, 3000, 6240, 11820, 6240, kBlack, 2);
+    Line10[4] = AddLine(f, "Line10", 4, 3000, 6240, 11820, 6240, tk::kBlack, 2);
     Line10[3] = AddLine(f, "Line10", 3, 3000, 7965, 11820, 7965, kBrightGreen);
     Line10[6] = AddLine(f, "Line10", 6, 3000, 7980, 11820, 7980, kMidGreen);
     Line10[7] = AddLine(f, "Line10", 7, 3000, 7995, 11820, 7995, kGreen);
     Line12[30] = AddLine(f, "Line12", 30, 2970, 6240, 2970, 7965, kGreen);
     Line12[29] = AddLine(f, "Line12", 29, 2985, 6240, 2985, 7965, kDarkGreen);
-    Line12[7] = AddLine(f, "Line12", 7, 3000, 6240, 3000, 7965, kBlack);
+    Line12[7] = AddLine(f, "Line12", 7, 3000, 6240, 3000, 7965, tk::kBlack);
     const float bottomDividers[4] = {4650, 6330, 8010, 9690};
     for (int j = 0; j < 4; ++j) {
         const float x = bottomDividers[j];
@@ -159,16 +159,17 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     }
     Line12[12] = AddLine(f, "Line12", 12, 11820, 6240, 11820, 7965, kBrightGreen);
 
-    // Board-cell markers, numbered down the columns.
-    for (int k = 1; k <= 60; ++k) {
-        const float left = 3480.0f + float(assets::kCellSize * ((k - 1) / 6));
-        const float top = 2760.0f + float(assets::kCellSize * ((k - 1) % 6));
+    // Board-cell markers in the shape of the 6 x 10 board, numbered down the columns.
+    constexpr int markerRows = Dimensions(k6x10).rows;
+    for (int k = 1; k <= kBoardSquares; ++k) {
+        const float left = 3480.0f + float(assets::kCellSize * ((k - 1) / markerRows));
+        const float top = 2760.0f + float(assets::kCellSize * ((k - 1) % markerRows));
         tk::Label& cell = f.AddLabel("Label13", int16_t(k), {left, top, assets::kCellSize, assets::kCellSize},
                                      CellCaption(k));
         cell.SetBorder(true);
         if (k == 17) {
             cell.SetBackColor(tk::Rgb(0, 255, 255));
-            cell.SetForeColor(kBlack);
+            cell.SetForeColor(tk::kBlack);
         }
         Label13[k] = &cell;
     }
@@ -210,7 +211,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     Image21->SetVisible(false);
 
     // Tray numerals.
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < kPieces; ++k)
         Image17[k] =
             &AddPicture(f, "Image17", int16_t(k), kNumberLeft[k], kNumberTop[k], assets::PieceNumber(k + 1));
 
@@ -300,7 +301,7 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
         Picture3Lines[6] = &p3.AddLine("Line6", -1, 0, 1920, 3960, 1920);
         Picture3Lines[7] = AddLine(p3, "Line7", -1, 0, 1905, 3960, 1905, kGrey);
         Picture3Lines[8] = AddLine(p3, "Line8", -1, 240, 840, 3600, 840, kGrey);
-        Picture3Lines[9] = AddLine(p3, "Line9", -1, 240, 825, 3600, 825, tk::Rgb(255, 255, 255));
+        Picture3Lines[9] = AddLine(p3, "Line9", -1, 240, 825, 3600, 825, tk::kWhite);
 
         Label2 = &p3.AddLabel("Label2", -1, {360, 360, 3285, 225}, "Searching for solutions, please wait...");
         Label2->SetFont(kMessageFont);

@@ -23,7 +23,7 @@ struct Form2 {
     std::unique_ptr<tk::Form> form;
 
     // Board-cell markers; Label13[1] carries the board origin.
-    std::array<tk::Label*, 61> Label13{};
+    std::array<tk::Label*, kBoardSquares + 1> Label13{};
     // Frames: [0] left, [1] top, [2] bottom, [3] right bar.
     std::array<tk::Image*, 4> Image0{};   // 6 x 10
     std::array<tk::Image*, 4> Image15{};  // 5 x 12
@@ -35,7 +35,7 @@ struct Form2 {
     tk::Image* Image20 = nullptr;  // 4 x 15
     tk::Image* Image21 = nullptr;  // 3 x 20
     // Piece numbers 1..12 shown by members 0..11.
-    std::array<tk::Image*, 12> Image17{};
+    std::array<tk::Image*, kPieces> Image17{};
     // Tray lines.
     std::array<tk::Line*, 8> Line10{};
     std::array<tk::Line*, 8> Line11{};

@@ -7,7 +7,7 @@
 namespace tolvane {
 namespace {
 
-constexpr uint32_t kAllPieces = 0x1FFEu;  // bits 1..12
+constexpr uint32_t kAllPieces = (2u << kPieces) - 2u;  // bits 1..12
 
 // Pieces after piece j.
 constexpr uint32_t PiecesAbove(int j) { return kAllPieces & ~((2u << j) - 1u); }
@@ -220,7 +220,7 @@ bool FastSearch::Load(const Puzzle& puzzle) {
         if (tab.Auto[i] == kFalse) continue;
         const int p = tab.PN[i];
         const int o = tab.PPos[i];
-        if (p < 1 || p > kPieces || o < 1 || o > canonical_.PieceState[p].NOrient) return false;
+        if (!IsPiece(p) || o < 1 || o > canonical_.PieceState[p].NOrient) return false;
         const int x = tab.Xi[i];
         const int y = tab.Yi[i];
         if (x < 0 || x > g.maxCol || y < 0 || y > g.maxRow) return false;

@@ -10,6 +10,8 @@
 namespace tolvane {
 
 constexpr int kPieces = 12;
+// The squares of every board: the pieces, of five squares each, fill it exactly.
+constexpr int kBoardSquares = 5 * kPieces;
 constexpr int kMaxOrient = 8;
 
 // The pieces by their letters, with their numbers: the number is the piece everywhere in the program.
@@ -60,10 +62,10 @@ constexpr const BoardDimensions& Dimensions(BoardSize board) { return kBoardDime
 // tallest (6 x 10).
 constexpr int kBoardColumns = Dimensions(k3x20).columns;
 constexpr int kBoardRows = Dimensions(k6x10).rows;
-// Every board fits the storage and holds the twelve pieces of five squares exactly.
+// Every board fits the storage and holds the pieces exactly.
 static_assert([] {
     for (const BoardDimensions& b : kBoardDimensions)
-        if (b.columns > kBoardColumns || b.rows > kBoardRows || b.columns * b.rows != 5 * kPieces)
+        if (b.columns > kBoardColumns || b.rows > kBoardRows || b.columns * b.rows != kBoardSquares)
             return false;
     return true;
 }());

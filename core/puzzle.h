@@ -34,15 +34,16 @@ struct SearchOrientation {
     int16_t MinDY;
 };
 
-// The placement stack: entries 1..Last in the order of placement, hand entries below search entries.
+// The placement stack: entries 1..Last in the order of placement, hand entries below search entries;
+// one entry a piece, and one depth more than entries.
 struct PlacementTable {
-    int16_t Last;        // 0..12
-    Flag Auto[13];       // 1..12: placed by the search
-    int16_t PN[13];      // piece
-    int16_t PPos[13];    // orientation
-    int16_t Xi[13];      // anchor column
-    int16_t Yi[13];      // anchor row
-    int16_t JaTest[14];  // 1..13: per depth, the last piece exhausted there
+    int16_t Last;                 // 0..12
+    Flag Auto[kPieces + 1];       // 1..12: placed by the search
+    int16_t PN[kPieces + 1];      // piece
+    int16_t PPos[kPieces + 1];    // orientation
+    int16_t Xi[kPieces + 1];      // anchor column
+    int16_t Yi[kPieces + 1];      // anchor row
+    int16_t JaTest[kPieces + 2];  // 1..13: per depth, the last piece exhausted there
 };
 
 struct Puzzle {

@@ -54,21 +54,21 @@ HandPlay::HandPlay(BoardAndPieces& board, std::function<void()> clear)
 
 tk::Color HandPlay::MarkColor(int16_t piece) {
     static constexpr tk::Color kColors[kPieces + 1] = {
-        0,
-        0x0000FF00,  // U green
-        0x00FF00FF,  // X magenta
-        0x00FFFF00,  // I cyan
-        0x0000FFFF,  // L yellow
-        0x00FFFFFF,  // N white
-        0x000080FF,  // F orange
-        0x00004000,  // W dark green
-        0x00FF8080,  // T light blue
-        0x00FF80FF,  // Z pink
-        0x00FF0000,  // V blue
-        0x000000FF,  // P red
-        0x00000000,  // Y black
+        tk::kBlack,              // unused
+        tk::Rgb(0, 255, 0),      // U green
+        tk::Rgb(255, 0, 255),    // X magenta
+        tk::Rgb(0, 255, 255),    // I cyan
+        tk::Rgb(255, 255, 0),    // L yellow
+        tk::kWhite,              // N white
+        tk::Rgb(255, 128, 0),    // F orange
+        tk::Rgb(0, 64, 0),       // W dark green
+        tk::Rgb(128, 128, 255),  // T light blue
+        tk::Rgb(255, 128, 255),  // Z pink
+        tk::Rgb(0, 0, 255),      // V blue
+        tk::Rgb(255, 0, 0),      // P red
+        tk::kBlack,              // Y black
     };
-    return IsPiece(piece) ? kColors[piece] : 0;
+    return IsPiece(piece) ? kColors[piece] : tk::kBlack;
 }
 
 void HandPlay::FitGrid(float x, float y) {

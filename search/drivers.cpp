@@ -1,7 +1,6 @@
 // The four drivers of the search and the pictures they draw: one call drawn placement by placement
 // (AutoVis), one call unseen (AutoInvis), one call of a count of all solutions (AutoSuperInvis) and that
 // count run call after call (SuperAuto).
-#include <cmath>
 #include <limits>
 
 #include "search/panels.h"
@@ -10,22 +9,6 @@
 namespace tolvane {
 
 namespace {
-
-// A count read back from a panel, held inside the 16-bit range.
-int16_t Count16(double value) {
-    if (std::isnan(value)) return 0;
-    return tk::ToInt16(std::fmin(std::fmax(value, -32768.0), 32767.0));
-}
-
-int64_t AddSaturated(int64_t total, int32_t add) {
-    if (add > 0 && total > std::numeric_limits<int64_t>::max() - add) {
-        return std::numeric_limits<int64_t>::max();
-    }
-    if (add < 0 && total < std::numeric_limits<int64_t>::min() - add) {
-        return std::numeric_limits<int64_t>::min();
-    }
-    return total + add;
-}
 
 // Writes a caption only when it changes: the count of all solutions writes the seconds at every
 // solution, and an unchanged label need not be painted again.
@@ -87,7 +70,7 @@ void SearchPanels::DrawPlacements() {
 // Drivers.
 
 void SearchPanels::AutoVis() {
-    NSol = Count16(PanelNumber(kPanelSolutions));
+    NSol = tk::SaturateInt16(PanelNumber(kPanelSolutions));
     trialsPacer_.emplace(board_.form());
     SearchObserver drawing;
     drawing.context = this;
@@ -98,7 +81,7 @@ void SearchPanels::AutoVis() {
     switch (lastEnd_) {
         case CallEnd::Solution:
             if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
-            SetPanel(kPanelSolutions, CountText(NSol));
+            SetPanel(kPanelSolutions, tk::NumberText(int64_t{NSol}));
             ReportCallTrials();
             break;
         case CallEnd::EndOfSearch: {
@@ -114,12 +97,12 @@ void SearchPanels::AutoVis() {
 }
 
 void SearchPanels::AutoInvis() {
-    NSol = Count16(PanelNumber(kPanelSolutions));
+    NSol = tk::SaturateInt16(PanelNumber(kPanelSolutions));
     lastEnd_ = engine_.Call(board_.puzzle(), Seg, kTrialCap, &takeBacks_);
     switch (lastEnd_) {
         case CallEnd::Solution:
             if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
-            SetPanel(kPanelSolutions, CountText(NSol));
+            SetPanel(kPanelSolutions, tk::NumberText(int64_t{NSol}));
             ReportCallTrials();
             SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
             break;
@@ -138,13 +121,13 @@ void SearchPanels::AutoSuperInvis() {
     switch (lastEnd_) {
         case CallEnd::Solution:
             if (NSol < std::numeric_limits<int16_t>::max()) ++NSol;
-            total_ = AddSaturated(total_, Seg);
-            TotTri = Saturate32(total_);
+            total_ = tk::AddSaturated(total_, Seg);
+            TotTri = tk::SaturateInt32(total_);
             SetCaption(*board_.ui().Label3, tk::NumberText(Elapsed(0)));
             break;
         case CallEnd::EndOfSearch:
-            total_ = AddSaturated(total_, Seg);
-            TotTri = Saturate32(total_);
+            total_ = tk::AddSaturated(total_, Seg);
+            TotTri = tk::SaturateInt32(total_);
             ReportCount();
             ShowEndMessage(EndMessageText());
             break;
@@ -154,9 +137,9 @@ void SearchPanels::AutoSuperInvis() {
 }
 
 void SearchPanels::ReportCount() {
-    SetPanel(kPanelSolutions, CountText(NSol));
-    SetPanel(kPanelLastTrials, CountText(Seg));
-    SetPanel(kPanelTotalTrials, CountText(total_));
+    SetPanel(kPanelSolutions, tk::NumberText(int64_t{NSol}));
+    SetPanel(kPanelLastTrials, tk::NumberText(int64_t{Seg}));
+    SetPanel(kPanelTotalTrials, tk::NumberText(total_));
     SetPanel(kPanelElapsed, tk::NumberText(Elapsed(3)));
 }
 
@@ -166,7 +149,7 @@ void SearchPanels::ReportCount() {
 // panels were just reset, and no search call may run between a Clear and the hand play or board change
 // that follows it. Stopped, or out of calls, the count reports where it got to.
 void SearchPanels::SuperAuto() {
-    NSol = Count16(PanelNumber(kPanelSolutions));
+    NSol = tk::SaturateInt16(PanelNumber(kPanelSolutions));
     const RunEnd end = RunCalls([this] { AutoSuperInvis(); });
     board_.ui().Picture3->SetVisible(false);
     if (end == RunEnd::Stopped || end == RunEnd::OutOfCalls) ReportCount();

@@ -2,9 +2,6 @@
 // drivers, the status-bar reports, the end messages and Clear.
 #include "search/panels.h"
 
-#include <cmath>
-#include <limits>
-
 #include "toolkit/numbers.h"
 
 namespace tolvane {
@@ -12,27 +9,8 @@ namespace tolvane {
 namespace {
 
 constexpr float kSecondsPerDay = 86400.0f;
-constexpr tk::Color kWhite = tk::Rgb(255, 255, 255);
-
-// A total read back from a panel, rounded and held inside the 64-bit range.
-int64_t Count64(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = tk::RoundHalfEven(value);
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    if (rounded >= kLimit) return std::numeric_limits<int64_t>::max();
-    if (rounded < -kLimit) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(rounded);
-}
 
 }  // namespace
-
-std::string SearchPanels::CountText(int64_t value) { return tk::NumberText(value); }
-
-int32_t SearchPanels::Saturate32(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
 
 SearchPanels::SearchPanels(BoardAndPieces& board) : board_(board), takeBacks_(SearchPictureObserver(board)) {
     Form2& ui = board_.ui();
@@ -76,7 +54,7 @@ std::string SearchPanels::EndMessageText() const {
 }
 
 void SearchPanels::ReportCallTrials() {
-    SetPanel(kPanelLastTrials, CountText(Seg));
+    SetPanel(kPanelLastTrials, tk::NumberText(int64_t{Seg}));
     SetPanel(kPanelTotalTrials, tk::NumberText(PanelNumber(kPanelTotalTrials) + Seg));
 }
 
@@ -94,14 +72,14 @@ void SearchPanels::SetPanelState(PanelState state) {
     ui.Picture4->SetVisible(!all);
     ui.Picture4->SetEnabled(next);
     for (tk::CommandButton* button : {ui.Command6, ui.Command2, ui.Command10[1]}) button->SetEnabled(next);
-    ui.Label6->SetForeColor(next ? kWhite : tk::kGrayTextColor);
+    ui.Label6->SetForeColor(next ? tk::kWhite : tk::kGrayTextColor);
     ui.Picture5->SetVisible(all);
     ui.Picture5->SetEnabled(all);
     for (tk::CommandButton* button :
          {ui.Command8, ui.Command7, ui.Command9[0], ui.Command5, ui.Command10[0]}) {
         button->SetEnabled(all);
     }
-    ui.Label7->SetForeColor(all ? kWhite : tk::kGrayTextColor);
+    ui.Label7->SetForeColor(all ? tk::kWhite : tk::kGrayTextColor);
     ui.StatusBar1->SetVisible(state != PanelState::Closed);
 }
 
@@ -150,8 +128,8 @@ void SearchPanels::Command8_Click() {
     StartTime = tk::App::Clock();
     ResultOnly = kTrue;
     StopFlag = kFalse;
-    total_ = Count64(PanelNumber(kPanelTotalTrials));
-    TotTri = Saturate32(total_);
+    total_ = tk::SaturateInt64(PanelNumber(kPanelTotalTrials));
+    TotTri = tk::SaturateInt32(total_);
     board_.ui().Label3->SetCaption("");
     board_.ui().Picture3->SetVisible(true);
     SuperAuto();

@@ -84,10 +84,6 @@ private:
         int& depth_;
     };
 
-    static std::string CountText(int64_t value);
-    // A count held inside the 32-bit range.
-    static int32_t Saturate32(int64_t value);
-
     enum class PanelState { Closed, FindNext, FindAll };
     void SetPanelState(PanelState state);
     void DrawPlacement(int16_t piece, int16_t orientation, int16_t column, int16_t row);

@@ -48,7 +48,6 @@ AboutBox::AboutBox(SystemServices& system) : system_(system), form_(std::make_un
     f.SetStartPosition(tk::StartPosition::Manual, 2340, 1935);
     f.SetIcon(assets::Icon());
 
-    const tk::Color black = tk::Rgb(0, 0, 0);
     picIcon = &f.AddPictureBox("picIcon", -1, {240, 240, 540, 540});
     picIcon->SetTabIndex(1);
     tk::Image& icon = picIcon->AddImage("imgIcon", -1, {0, 0, 480, 480});
@@ -56,11 +55,11 @@ AboutBox::AboutBox(SystemServices& system) : system_(system), form_(std::make_un
 
     lblTitle = &f.AddLabel("lblTitle", -1, {1050, 240, 3885, 480}, "");
     lblTitle->SetFont(tk::Font{"@Arial Unicode MS", 15.75f, true, false, false});
-    lblTitle->SetForeColor(black);
+    lblTitle->SetForeColor(tk::kBlack);
     lblTitle->SetTabIndex(5);
 
     lblDescription = &f.AddLabel("lblDescription", -1, {1050, 1125, 3885, 1170}, kDescription);
-    lblDescription->SetForeColor(black);
+    lblDescription->SetForeColor(tk::kBlack);
     lblDescription->SetWordWrap(true);
     lblDescription->SetTabIndex(3);
 
@@ -68,11 +67,11 @@ AboutBox::AboutBox(SystemServices& system) : system_(system), form_(std::make_un
     Line1[1]->SetBorderColor(tk::Rgb(128, 128, 128));
     Line1[1]->SetBorderWidth(1);
     Line1[0] = &f.AddLine("Line1", 0, 105, 2460, 5654, 2460);
-    Line1[0]->SetBorderColor(tk::Rgb(255, 255, 255));
+    Line1[0]->SetBorderColor(tk::kWhite);
     Line1[0]->SetBorderWidth(2);
 
     lblDisclaimer = &f.AddLabel("lblDisclaimer", -1, {255, 2625, 3870, 825}, "");
-    lblDisclaimer->SetForeColor(black);
+    lblDisclaimer->SetForeColor(tk::kBlack);
     lblDisclaimer->SetWordWrap(true);
     lblDisclaimer->SetTabIndex(4);
 

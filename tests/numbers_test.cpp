@@ -42,6 +42,67 @@ TEST(IntegerConversion, FloorTakesTheLargestIntegerNotAbove) {
     EXPECT_THROW(tk::FloorInt16(32768.0), std::overflow_error);
 }
 
+TEST(SaturatingConversion, RoundsHalvesToEvenAndHoldsTheLimits) {
+    using I16 = std::numeric_limits<int16_t>;
+    using I64 = std::numeric_limits<int64_t>;
+    constexpr double kTwo63 = 9223372036854775808.0;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double in;
+        int16_t as16;
+        int64_t as64;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {2.5, 2, 2},                                   {3.5, 4, 4},
+        {-2.5, -2, -2},                                {-0.4, 0, 0},
+        {32766.5, 32766, 32766},                       {32767.5, I16::max(), 32768},
+        {-32768.5, -32768, -32768},                    {-32769.5, I16::min(), -32770},
+        {kTwo63 - 1024, I16::max(), I64::max() - 1023}, {kTwo63, I16::max(), I64::max()},
+        {-kTwo63, I16::min(), I64::min()},             {-1e300, I16::min(), I64::min()},
+        {kInf, I16::max(), I64::max()},                {-kInf, I16::min(), I64::min()},
+        {std::nan(""), 0, 0}};
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(tk::SaturateInt16(c.in), c.as16) << c.in;
+        EXPECT_EQ(tk::SaturateInt64(c.in), c.as64) << c.in;
+    }
+}
+
+TEST(SaturatingConversion, NarrowsAndAddsWithinTheLimits) {
+    using I32 = std::numeric_limits<int32_t>;
+    using I64 = std::numeric_limits<int64_t>;
+    struct Narrow {
+        int64_t in;
+        int32_t out;
+    };
+    const Narrow narrows[] = {{-5, -5},
+                              {I32::max(), I32::max()},
+                              {int64_t{I32::max()} + 1, I32::max()},
+                              {I32::min(), I32::min()},
+                              {int64_t{I32::min()} - 1, I32::min()},
+                              {I64::max(), I32::max()},
+                              {I64::min(), I32::min()}};
+    for (const auto& c : narrows) EXPECT_EQ(tk::SaturateInt32(c.in), c.out) << c.in;
+
+    struct Sum {
+        int64_t total;
+        int32_t add;
+        int64_t out;
+    };
+    const Sum sums[] = {{5, -7, -2},
+                        {I64::max() - 1, 1, I64::max()},
+                        {I64::max() - 1, 2, I64::max()},
+                        {I64::max(), I32::max(), I64::max()},
+                        {I64::max(), -1, I64::max() - 1},
+                        {I64::min() + 1, -1, I64::min()},
+                        {I64::min() + 1, -2, I64::min()},
+                        {I64::min(), I32::min(), I64::min()},
+                        {I64::min(), 1, I64::min() + 1}};
+    for (const auto& c : sums)
+        EXPECT_EQ(tk::AddSaturated(c.total, c.add), c.out) << c.total << " + " << c.add;
+}
+
 TEST(RoundDecimals, HalvesOfTheDecimalValueGoToEven) {
     struct Case {
         float in;

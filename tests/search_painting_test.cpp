@@ -50,8 +50,6 @@ protected:
     void OnFrame() { frames.push_back({CoveredSquares(), Stack(), clockNow}); }
 };
 
-constexpr int kSquares = 60;
-
 TEST_F(PaintingFixture, ShowFoundSolutionsPaintsEverySolutionOnceAndNothingHalfDone) {
     UseBoard(kBoard3x20);
     OpenFindAll();
@@ -63,8 +61,8 @@ TEST_F(PaintingFixture, ShowFoundSolutionsPaintsEverySolutionOnceAndNothingHalfD
     std::set<std::vector<Entry>> solutions;
     int solutionFrames = 0;
     for (const Frame& f : frames) {
-        ASSERT_TRUE(f.covered == 0 || f.covered == kSquares) << f.covered << " squares covered";
-        if (f.covered == kSquares) {
+        ASSERT_TRUE(f.covered == 0 || f.covered == kBoardSquares) << f.covered << " squares covered";
+        if (f.covered == kBoardSquares) {
             ++solutionFrames;
             solutions.insert(f.stack);
         }
@@ -83,7 +81,7 @@ TEST_F(PaintingFixture, ShowResultOnlyPaintsOnceWithItsSolutionDrawn) {
     tk::testing::ProcessEvents();
     ASSERT_FALSE(frames.empty());
     for (size_t i = 0; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i].covered, 0) << "frame " << i;
-    EXPECT_EQ(frames.back().covered, kSquares);
+    EXPECT_EQ(frames.back().covered, kBoardSquares);
     EXPECT_EQ(Counts(), (Counts3{"1", "5768", "5768"}));
 }
 

@@ -48,20 +48,19 @@ TEST_P(PanelStates, EveryControlFollowsTheState) {
     for (Act a : GetParam().acts) Do(a);
     const State s = GetParam().state;
     const bool next = s == State::FindNext, all = s == State::FindAll;
-    const tk::Color white = tk::Rgb(255, 255, 255);
     EXPECT_EQ(ui().Picture4->Visible(), !all);
     EXPECT_EQ(ui().Picture4->Enabled(), next);
     for (tk::CommandButton* b : {ui().Command6, ui().Command2, ui().Command10[1]}) {
         EXPECT_EQ(b->Enabled(), next) << b->Caption();
     }
-    EXPECT_EQ(ui().Label6->ForeColor(), next ? white : tk::kGrayTextColor);
+    EXPECT_EQ(ui().Label6->ForeColor(), next ? tk::kWhite : tk::kGrayTextColor);
     EXPECT_EQ(ui().Picture5->Visible(), all);
     EXPECT_EQ(ui().Picture5->Enabled(), all);
     for (tk::CommandButton* b :
          {ui().Command8, ui().Command7, ui().Command9[0], ui().Command5, ui().Command10[0]}) {
         EXPECT_EQ(b->Enabled(), all) << b->Caption();
     }
-    EXPECT_EQ(ui().Label7->ForeColor(), all ? white : tk::kGrayTextColor);
+    EXPECT_EQ(ui().Label7->ForeColor(), all ? tk::kWhite : tk::kGrayTextColor);
     EXPECT_EQ(ui().StatusBar1->Visible(), s != State::Closed);
     EXPECT_FALSE(ui().Picture3->Visible());
     EXPECT_TRUE(ui().Command9[1]->Enabled());

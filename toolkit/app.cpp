@@ -21,6 +21,8 @@ namespace tk {
 namespace {
 
 constexpr const char* kRunningProperty = "tolvaneRunning";
+// The bits of a message box's flags that choose its icon.
+constexpr int16_t kIconFlags = 0x70;
 
 App::Services& Current() {
     static App::Services services;
@@ -82,7 +84,7 @@ void Guarded(const std::function<void()>& handler) {
         std::fprintf(stderr, "Tolvane: error in an event handler: %s\n", error.c_str());
         return;
     }
-    App::MsgBox("Run-time error: " + error, 16);
+    App::MsgBox("Run-time error: " + error, App::kCritical);
 }
 
 namespace App {
@@ -92,17 +94,17 @@ int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& titl
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(ToQString(title.empty() ? Title() : title));
     box.setText(ToQString(prompt));
-    switch (flags & 0x70) {
-        case 16:
+    switch (flags & kIconFlags) {
+        case kCritical:
             box.setIcon(QMessageBox::Critical);
             break;
-        case 32:
+        case kQuestion:
             box.setIcon(QMessageBox::Question);
             break;
         case kExclamation:
             box.setIcon(QMessageBox::Warning);
             break;
-        case 64:
+        case kInformation:
             box.setIcon(QMessageBox::Information);
             break;
         default:

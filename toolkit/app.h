@@ -8,8 +8,12 @@
 
 namespace tk::App {
 
+// Message-box flags: the buttons (OK only), plus at most one icon.
 constexpr int16_t kOkOnly = 0;
+constexpr int16_t kCritical = 16;
+constexpr int16_t kQuestion = 32;
 constexpr int16_t kExclamation = 48;
+constexpr int16_t kInformation = 64;
 // A modal message box; the title defaults to the application title. Returns the button pressed (1 OK).
 int16_t MsgBox(const std::string& prompt, int16_t flags = kOkOnly, const std::string& title = "");
 // A modal input box; returns the typed text, or "" when cancelled.

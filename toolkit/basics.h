@@ -11,6 +11,8 @@ namespace tk {
 // toolkit shows in the RGB value of its table of system colours.
 using Color = uint32_t;
 constexpr Color Rgb(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
+constexpr Color kBlack = Rgb(0, 0, 0);
+constexpr Color kWhite = Rgb(255, 255, 255);
 constexpr Color SystemColor(int n) { return 0x80000000u + uint32_t(n); }
 constexpr Color kWindowColor = SystemColor(5);
 constexpr Color kButtonFaceColor = SystemColor(15);

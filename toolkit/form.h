@@ -80,7 +80,7 @@ public:
 private:
     std::string name_, caption_;
     float clientWidth_ = 0, clientHeight_ = 0;
-    Color foreColor_ = 0;
+    Color foreColor_ = kBlack;
     int drawWidth_ = 1;
     bool loaded_ = false;
     bool modal_ = false;

@@ -28,6 +28,17 @@ Int CheckedInt(double whole) {
     return Int(whole);
 }
 
+template <typename Int>
+Int SaturatedInt(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = RoundHalfEven(value);
+    // 2^(bits - 1), exact in a double: the first whole number above the range.
+    constexpr double kLimit = -double(std::numeric_limits<Int>::min());
+    if (rounded >= kLimit) return std::numeric_limits<Int>::max();
+    if (rounded < -kLimit) return std::numeric_limits<Int>::min();
+    return Int(rounded);
+}
+
 template <typename Float>
 std::string ShortestText(Float value) {
     if (value == 0) return "0";
@@ -43,6 +54,23 @@ std::string ShortestText(Float value) {
 int16_t ToInt16(double value) { return CheckedInt<int16_t>(RoundHalfEven(value)); }
 int32_t ToInt32(double value) { return CheckedInt<int32_t>(RoundHalfEven(value)); }
 int16_t FloorInt16(double value) { return CheckedInt<int16_t>(std::floor(value)); }
+
+int16_t SaturateInt16(double value) { return SaturatedInt<int16_t>(value); }
+int64_t SaturateInt64(double value) { return SaturatedInt<int64_t>(value); }
+
+int32_t SaturateInt32(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+int64_t AddSaturated(int64_t total, int32_t add) {
+    if (add > 0 && total > std::numeric_limits<int64_t>::max() - add)
+        return std::numeric_limits<int64_t>::max();
+    if (add < 0 && total < std::numeric_limits<int64_t>::min() - add)
+        return std::numeric_limits<int64_t>::min();
+    return total + add;
+}
 
 // Works on the shortest decimal text of the value, so that 2.675f (stored a little below 2.675)
 // counts as the half it reads as.

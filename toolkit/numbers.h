@@ -18,6 +18,15 @@ int32_t ToInt32(double value);
 // Largest integer not above value, as a 16-bit integer (throws std::overflow_error outside the range).
 int16_t FloorInt16(double value);
 
+// Rounds halves to even and converts, holding values outside the target range at its nearest limit;
+// NaN gives 0.
+int16_t SaturateInt16(double value);
+int64_t SaturateInt64(double value);
+// The value held inside the 32-bit range.
+int32_t SaturateInt32(int64_t value);
+// total + add, held inside the 64-bit range.
+int64_t AddSaturated(int64_t total, int32_t add);
+
 // Rounds a single-precision value to the given number of decimals, halves to even.
 float RoundDecimals(float value, int decimals);
 
