@@ -1,10 +1,13 @@
 // The bare window that scripts/startup-time measures the program against: a Qt widget of the main
-// window's client size (11880 x 8280 twips = 792 x 552 px) under a menu bar of six titles. It links
-// only Qt, and it runs until it is ended.
+// window's client size under a menu bar of six titles. It takes that size from the layout's header,
+// constants only, and links only Qt; it runs until it is ended.
 #include <QApplication>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "board/form2.h"
+#include "toolkit/basics.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,7 +19,8 @@ int main(int argc, char** argv) {
         bar->addMenu(QString::fromLatin1(title));
     layout->setMenuBar(bar);
     auto* client = new QWidget(&window);
-    client->setFixedSize(792, 552);
+    client->setFixedSize(int(tolvane::Form2::kClientWidth) / tk::kTwipsPerPixel,
+                         int(tolvane::Form2::kClientHeight) / tk::kTwipsPerPixel);
     layout->addWidget(client);
     window.show();
     return QApplication::exec();

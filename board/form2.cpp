@@ -112,7 +112,7 @@ tk::Picture OrientationPictureOf(const SearchOrientation& shape) {
 Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     tk::Form& f = *form;
     f.SetCaption("Tolvane");
-    f.SetClientSize(11880, 8280);
+    f.SetClientSize(kClientWidth, kClientHeight);
     f.SetBorderStyle(tk::BorderStyle::FixedSingle, true, false);
     f.SetStartPosition(tk::StartPosition::CenterScreen);
     f.SetBackColor(kDarkGreen);

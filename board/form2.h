@@ -20,6 +20,11 @@ struct Form2 {
     Form2(const Form2&) = delete;
     Form2& operator=(const Form2&) = delete;
 
+    // The client area, in twips (792 x 552 pixels). The bare window that the start-up measurement holds
+    // the program against (bench/startup_bare.cpp) takes its size from here.
+    static constexpr float kClientWidth = 11880;
+    static constexpr float kClientHeight = 8280;
+
     std::unique_ptr<tk::Form> form;
 
     // Board-cell markers; Label13[1] carries the board origin.

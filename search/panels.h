@@ -57,8 +57,6 @@ public:
     // yield, before any further search call, leaving the counts at zero.
     bool RunActive() const { return runDepth_ > 0; }
 
-    BoardAndPieces& board() { return board_; }
-    SearchEngine& engine() { return engine_; }
     // Hears every take-back of the panels' search calls and of Clear; it empties the search picture of
     // the piece taken back. A test may wrap it to look at the window at that moment.
     SearchObserver& takeBackObserver() { return takeBacks_; }

@@ -46,7 +46,7 @@ protected:
     }
     void ExpectInvariant() const { EXPECT_EQ(Occupied().size(), 5u * size_t(w.puzzle.TabAuto.Last)); }
     void ExpectMarked(int p, bool marked) const {
-        EXPECT_EQ(w.Pedra[p][1].OffBoard, marked ? kFalse : kTrue) << "piece " << p;
+        EXPECT_EQ(w.Marked(p), marked) << "piece " << p;
         EXPECT_EQ(w.puzzle.PieceState[p].Free, marked ? kFalse : kTrue) << "piece " << p;
     }
 
@@ -97,7 +97,7 @@ TEST(PutOnBoard, MarksOnlyPiecesExactlyOnTheGridInsideTheBoard) {
         EXPECT_EQ(occupied, c.squares);
         const bool marked = !c.squares.empty();
         EXPECT_EQ(w.puzzle.TabAuto.Last, marked ? 1 : 0);
-        EXPECT_EQ(w.Pedra[c.piece][1].OffBoard, marked ? kFalse : kTrue);
+        EXPECT_EQ(w.Marked(c.piece), marked);
         for (int p = 1; p <= 12; ++p)
             EXPECT_EQ(w.puzzle.PieceState[p].Free, marked && p == c.piece ? kFalse : kTrue) << "piece " << p;
         if (marked) {
@@ -152,7 +152,7 @@ TEST_F(Marking, MarkThenUnmarkRestoresEveryValue) {
     LayOnSquare(11, 1, 0, 0);
     ASSERT_TRUE(Put(11));
     const Puzzle before = w.puzzle;
-    const Flag offBoard = w.Pedra[6][1].OffBoard;
+    const bool wasMarked = w.Marked(6);
 
     PieceOrientation& rec = LayOnSquare(6, 3, 4, 2);  // F: #../#R#/.#.
     ASSERT_TRUE(Put(6));
@@ -164,7 +164,7 @@ TEST_F(Marking, MarkThenUnmarkRestoresEveryValue) {
     for (int c = 0; c < kBoardColumns; ++c)
         for (int r = 0; r < kBoardRows; ++r) EXPECT_EQ(w.puzzle.Board[c][r], before.Board[c][r]);
     for (int p = 1; p <= 12; ++p) EXPECT_EQ(w.puzzle.PieceState[p].Free, before.PieceState[p].Free);
-    EXPECT_EQ(w.Pedra[6][1].OffBoard, offBoard);
+    EXPECT_EQ(w.Marked(6), wasMarked);
     EXPECT_EQ(w.puzzle.TabAuto.Last, 1);
     EXPECT_EQ(w.puzzle.TabAuto.Auto[2], kFalse);  // the entry's flag stays as the marking left it
     ExpectMarked(11, true);

@@ -200,7 +200,7 @@ TEST_F(Built, EveryPieceShowsOrientationOneAtItsLayoutPlaceWithItsTwinHiddenTher
         const PieceOrientation& rec = w.Pedra[p][1];
         const PieceOrientation& twin = w.PedraDrag[p][1];
         EXPECT_EQ(w.PedraOri[p], 1);
-        EXPECT_EQ(rec.OffBoard, kTrue);
+        EXPECT_FALSE(w.Marked(p));
         EXPECT_EQ(rec.Left, kLayoutPlaces[p].left);
         EXPECT_EQ(rec.Top, kLayoutPlaces[p].top);
         EXPECT_EQ(twin.Left, rec.Left);
@@ -443,7 +443,7 @@ void ExpectAtStart(test_support::OpenBoard& w) {
         EXPECT_EQ(rec.Top, s.top);
         EXPECT_EQ(twin.Left, s.left);
         EXPECT_EQ(twin.Top, s.top);
-        EXPECT_EQ(w.Pedra[s.piece][1].OffBoard, kTrue);
+        EXPECT_FALSE(w.Marked(s.piece));
         for (int k = 1; k <= rec.NImages; ++k) {
             const tk::Image& img = *rec.Img[size_t(k)];
             const tk::Image& twinImg = *twin.Img[size_t(k)];

@@ -12,14 +12,15 @@
 #include "core/engine.h"
 #include "core/literal_search.h"
 #include "core/puzzle.h"
+#include "tests/support/search_state.h"
 
 namespace tolvane {
 namespace {
 
-using search_state::ClearSearch;
-using search_state::MarkByHand;
-using search_state::SameSearchState;
-using search_state::UnmarkByHand;
+using test_support::ClearSearch;
+using test_support::MarkByHand;
+using test_support::SameSearchState;
+using test_support::UnmarkByHand;
 
 struct HandPiece {
     int16_t piece, orientation, column, row;

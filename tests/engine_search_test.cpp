@@ -11,14 +11,15 @@
 #include "core/engine.h"
 #include "core/literal_search.h"
 #include "core/puzzle.h"
+#include "tests/support/search_state.h"
 
 namespace tolvane {
 namespace {
 
-using search_state::ClearSearch;
-using search_state::MarkByHand;
-using search_state::SameSearchState;
-using search_state::StackText;
+using test_support::ClearSearch;
+using test_support::MarkByHand;
+using test_support::SameSearchState;
+using test_support::StackText;
 
 struct FirstSolutionCase {
     BoardSize board;
@@ -170,7 +171,7 @@ TEST(SearchCall, WalledInFirstSquareEndsAfterOneTrialUntilClear) {
     // and piece 1 is the first that covers the square.
     ClearSearch(puzzle);
     EXPECT_EQ(puzzle.TabAuto.JaTest[3], 0);
-    ASSERT_TRUE(search_state::UnmarkByHand(puzzle, 4, 1, 0, 1));
+    ASSERT_TRUE(test_support::UnmarkByHand(puzzle, 4, 1, 0, 1));
     ASSERT_TRUE(MarkByHand(puzzle, 4, 1, 0, 2));
     EXPECT_EQ(engine.Call(puzzle, seg, 1), CallEnd::TrialCap);
     EXPECT_EQ(seg, 2);
@@ -183,7 +184,7 @@ TEST(SearchCall, WalledInFirstSquareEndsAfterOneTrialUntilClear) {
     int32_t oracleSeg = 0;
     literal::Call(oracle, oracleSeg);
     ClearSearch(oracle);
-    ASSERT_TRUE(search_state::UnmarkByHand(oracle, 4, 1, 0, 1));
+    ASSERT_TRUE(test_support::UnmarkByHand(oracle, 4, 1, 0, 1));
     ASSERT_TRUE(MarkByHand(oracle, 4, 1, 0, 2));
     literal::Call(oracle, oracleSeg, 1);
     std::string difference;

@@ -8,12 +8,13 @@
 #include "core/hand_marking.h"
 #include "core/literal_search.h"
 #include "core/puzzle.h"
+#include "tests/support/search_state.h"
 
 namespace tolvane {
 namespace {
 
-using search_state::MarkByHand;
-using search_state::SameSearchState;
+using test_support::MarkByHand;
+using test_support::SameSearchState;
 
 void Fill(Puzzle& puzzle, int x, int y) { puzzle.Board[x][y] = 1; }
 
@@ -193,7 +194,7 @@ TEST(ClearAutoEntries, ResetsEverySearchEntryAlsoAboveLastAndEveryJaTest) {
     int32_t freshSeg = 0;
     EXPECT_EQ(engine.Call(puzzle, seg), literal::Call(fresh, freshSeg));
     EXPECT_EQ(seg, freshSeg);
-    EXPECT_EQ(search_state::StackText(puzzle), search_state::StackText(fresh));
+    EXPECT_EQ(test_support::StackText(puzzle), test_support::StackText(fresh));
 }
 
 // Tables no program operation produces must still keep every step within its storage.

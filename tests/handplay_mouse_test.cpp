@@ -41,7 +41,6 @@ struct Window {
     Puzzle& puzzle() { return board.puzzle; }
     PieceOrientation& Rec(int p) { return board.Pedra[p][board.PedraOri[p]]; }
     PieceOrientation& Twin(int p) { return board.PedraDrag[p][board.PedraOri[p]]; }
-    bool Marked(int p) { return board.Pedra[p][1].OffBoard == kFalse; }
 
     // The centre of the piece's reference square: always one of its own squares.
     float GripX(int p) { return float(Rec(p).Left + 240); }
@@ -99,7 +98,7 @@ struct Window {
     // entry and five occupied squares each, nothing of the search, every other piece free.
     void ExpectMarkedByHand(std::set<int> pieces) {
         for (int p = 1; p <= kPieces; ++p) {
-            EXPECT_EQ(Marked(p), pieces.count(p) == 1) << "piece " << p;
+            EXPECT_EQ(board.Marked(p), pieces.count(p) == 1) << "piece " << p;
             EXPECT_EQ(puzzle().PieceState[p].Free, pieces.count(p) ? kFalse : kTrue) << "piece " << p;
         }
         const PlacementTable& tab = puzzle().TabAuto;
@@ -129,7 +128,7 @@ struct Window {
 TEST(HandPlayDrag, FromTrayOntoFreeSquaresMarksAsNewestHandEntry) {
     Window w;
     w.DropAt(4, 5, 0);  // L, standing: column 5 and 6, rows 0 to 3
-    ASSERT_TRUE(w.Marked(4));
+    ASSERT_TRUE(w.board.Marked(4));
     ASSERT_EQ(w.puzzle().TabAuto.Last, 1);
 
     // Lifted: the strips vanish, the twin follows the pointer.
@@ -265,7 +264,7 @@ TEST(HandPlayDrag, DropMostlyOutOfReachGoesBackWhereTheDragBegan) {
         EXPECT_EQ(w.Rec(c.piece).Left, c.stays ? c.left : left0);
         EXPECT_EQ(w.Rec(c.piece).Top, c.stays ? c.top : top0);
         w.ExpectAtRest(c.piece);
-        EXPECT_FALSE(w.Marked(c.piece));
+        EXPECT_FALSE(w.board.Marked(c.piece));
         EXPECT_EQ(w.hand.HeldButton(), 0);
     }
 }
@@ -275,7 +274,7 @@ TEST(HandPlayDrag, MarkedPieceDroppedOutOfTheWindowReturnsMarked) {
     Window w;
     w.DropAt(4, 0, 2);  // L down the left side from row 2
     w.DropAt(3, 0, 0);  // I along the top row
-    ASSERT_TRUE(w.Marked(3));
+    ASSERT_TRUE(w.board.Marked(3));
     w.Drag(3, 30000 - kL, -5000 - kT);
     EXPECT_EQ(w.Rec(3).Left, kL);
     EXPECT_EQ(w.Rec(3).Top, kT);
@@ -312,7 +311,7 @@ TEST(HandPlayDrag, DropOverAnotherPieceOrOffTheBoardLiesOnTheGridUnmarked) {
         SCOPED_TRACE(c.what);
         Window w;
         w.DropAt(4, 0, 0);  // L: column 0 rows 0 to 3, and (1, 3)
-        ASSERT_TRUE(w.Marked(4));
+        ASSERT_TRUE(w.board.Marked(4));
         w.Drag(1, kL + c.dx - w.Rec(1).Left, kT + c.dy - w.Rec(1).Top);
         EXPECT_EQ(w.Rec(1).Left, kL + 480 * c.col);
         EXPECT_EQ(w.Rec(1).Top, kT + 480 * c.row);
@@ -373,10 +372,10 @@ TEST(HandPlayTurn, UAndPTurnHalfASquareOffTheGridAndLoseTheirMark) {
         SCOPED_TRACE("piece " + std::to_string(c.piece));
         Window w;
         w.DropAt(c.piece, 2, 1);
-        ASSERT_TRUE(w.Marked(c.piece));
+        ASSERT_TRUE(w.board.Marked(c.piece));
         for (int i = 0; i < c.onGridClicks; ++i) {
             w.Click(c.piece, kRight);
-            EXPECT_TRUE(w.Marked(c.piece));
+            EXPECT_TRUE(w.board.Marked(c.piece));
             EXPECT_EQ((w.Rec(c.piece).Left - kL) % 480, 0);
         }
         const int16_t before = w.board.PedraOri[c.piece];
@@ -398,13 +397,13 @@ TEST(HandPlayTurn, UAndPTurnHalfASquareOffTheGridAndLoseTheirMark) {
 TEST(HandPlayTurn, PieceXNeitherTurnsNorComesToTheFront) {
     Window w;
     w.DropAt(2, 3, 2);
-    ASSERT_TRUE(w.Marked(2));
+    ASSERT_TRUE(w.board.Marked(2));
     const int32_t left = w.Rec(2).Left, top = w.Rec(2).Top;
     w.DropAt(1, 4, 3);  // U now lies in front of X's lower arm, away from its grip
     const std::vector<tk::Control*> order = w.form().Controls();
 
     w.Press(2, kRight);
-    EXPECT_FALSE(w.Marked(2));  // unmarked at the press
+    EXPECT_FALSE(w.board.Marked(2));  // unmarked at the press
     EXPECT_EQ(w.board.PedraOri[2], 1);
     EXPECT_EQ(w.form().Controls(), order);
     drive::MouseRelease(w.form(), kRight, w.GripX(2), w.GripY(2));
@@ -464,7 +463,7 @@ TEST(HandPlayButtons, AnyPressTakesBackTheSearchAndZeroesTheCounters) {
         EXPECT_EQ(w.Panel(8), "0");
         EXPECT_EQ(w.Panel(10), "");
         drive::MouseRelease(w.form(), button, w.GripX(4), w.GripY(4));
-        EXPECT_TRUE(w.Marked(1));
+        EXPECT_TRUE(w.board.Marked(1));
     }
 }
 
@@ -522,7 +521,7 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
         Window w;
         Form2& ui = w.board.ui;
         w.DropOn(2, {{8, 3}, {7, 4}, {8, 4}, {9, 4}, {8, 5}});
-        ASSERT_TRUE(w.Marked(2));
+        ASSERT_TRUE(w.board.Marked(2));
         ASSERT_TRUE(drive::ChooseMenu(c.run ? *ui.mnuFindAllSolutions : *ui.mnuFindNextSolution));
         ASSERT_TRUE(drive::TabTo(w.form(), *(ui.*c.button)));
 
@@ -538,7 +537,7 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
             const float y = w.GripY(3) + float(kT + kCellSize * row - w.Rec(3).Top);
             drive::MouseMove(w.form(), kLeft, x, y);
             drive::MouseRelease(w.form(), kLeft, x, y);
-            EXPECT_TRUE(w.Marked(3));
+            EXPECT_TRUE(w.board.Marked(3));
             w.ExpectNoHandEntryAboveTheSearch();
             // Whatever the release did, the run must not go on for its 10,000 calls.
             if (w.panels.RunActive()) drive::ClickButton(*ui.Command9[0]);
@@ -581,7 +580,7 @@ TEST(HandPlayChords, RightClickDuringALeftDragNeitherTurnsNorMarks) {
     drive::MousePress(w.form(), kRight, x + float(dx), y + float(dy));
     drive::MouseRelease(w.form(), kRight, x + float(dx), y + float(dy));
     EXPECT_EQ(w.board.PedraOri[1], 1);
-    EXPECT_FALSE(w.Marked(1));
+    EXPECT_FALSE(w.board.Marked(1));
     EXPECT_EQ(w.Panel(5), "7");  // no Clear either
     EXPECT_FALSE(w.Rec(1).Img[1]->Visible());
     EXPECT_TRUE(w.Twin(1).Img[1]->Visible());
@@ -605,7 +604,7 @@ TEST(HandPlayChords, LeftPressDuringARightClickNeitherLiftsNorDrags) {
     EXPECT_FALSE(w.Twin(4).Img[1]->Visible());
     drive::MouseMove(w.form(), kLeft | kRight, x + 960, y);
     drive::MouseRelease(w.form(), kRight, x + 960, y);  // marks it where the turn left it
-    EXPECT_TRUE(w.Marked(4));
+    EXPECT_TRUE(w.board.Marked(4));
     drive::MouseMove(w.form(), kLeft, x + 1920, y);  // the left button alone now: still no drag
     drive::MouseRelease(w.form(), kLeft, x + 1920, y);
     EXPECT_EQ(w.board.PedraOri[4], 2);
@@ -626,7 +625,7 @@ TEST(HandPlayLostRelease, NextPressOnAnotherPieceDropsTheLiftedOne) {
     EXPECT_EQ(w.Rec(1).Left, kL);
     EXPECT_EQ(w.Rec(1).Top, kT);
     w.ExpectAtRest(1);
-    EXPECT_TRUE(w.Marked(1));
+    EXPECT_TRUE(w.board.Marked(1));
     EXPECT_FALSE(w.Rec(4).Img[1]->Visible());  // the L is lifted now
     drive::MouseRelease(w.form(), kLeft, w.GripX(4), w.GripY(4));
     w.ExpectAtRest(4);
@@ -659,7 +658,7 @@ TEST(HandPlayLostRelease, ThePointerComingBackWithoutTheButtonEndsTheOldPress) {
     EXPECT_EQ(w.hand.HeldButton(), 0);
     w.DropAt(4, 5, 0);  // and it can be dragged with the left button again
     EXPECT_EQ(w.Rec(4).Left, kL + 480 * 5);
-    EXPECT_TRUE(w.Marked(4));
+    EXPECT_TRUE(w.board.Marked(4));
     w.ExpectAtRest(4);
 
     // A lifted piece whose release was lost goes down as soon as the pointer moves over its twin.
@@ -685,7 +684,7 @@ TEST(HandPlayLostRelease, SamePieceAgainDuringAChordKeepsThePointersFrame) {
     drive::MouseMove(w.form(), kLeft, tx, ty);
     drive::MousePress(w.form(), kRight, tx, ty);  // a chord: ignored
     drive::MousePress(w.form(), kLeft, tx, ty);   // left again, still captured by the U: lost release
-    EXPECT_FALSE(w.Marked(1));                    // dropped on (0, 0), marked, lifted again
+    EXPECT_FALSE(w.board.Marked(1));              // dropped on (0, 0), marked, lifted again
     EXPECT_EQ(w.Rec(1).Left, kL);
     drive::MouseRelease(w.form(), kRight, tx, ty);
     drive::MouseMove(w.form(), kLeft, tx + 480, ty);

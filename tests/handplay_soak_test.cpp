@@ -79,7 +79,7 @@ protected:
         for (int p = 1; p <= kPieces; ++p) {
             SCOPED_TRACE("piece " + std::to_string(p));
             const PieceOrientation& rec = Rec(p);
-            if (board_.Pedra[p][1].OffBoard == kFalse) {
+            if (board_.Marked(p)) {
                 ++marked;
                 EXPECT_EQ(pz.PieceState[p].Free, kFalse);
                 const float dx = float(rec.Left) - left, dy = float(rec.Top) - top;
@@ -223,8 +223,7 @@ TEST_F(Soak, RandomMouseSessionKeepsBoardStackAndPiecesConsistent) {
                 if (Chance(75)) {
                     // Mostly pieces not marked yet, so that the board fills up.
                     int p = Uniform(1, kPieces);
-                    for (int tries = 0; tries < 4 && board_.Pedra[p][1].OffBoard == kFalse; ++tries)
-                        p = Uniform(1, kPieces);
+                    for (int tries = 0; tries < 4 && board_.Marked(p); ++tries) p = Uniform(1, kPieces);
                     const PieceOrientation& rec = Rec(p);
                     x = float(rec.Left + Uniform(15, 465));
                     y = float(rec.Top + Uniform(15, 465));

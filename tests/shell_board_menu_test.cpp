@@ -150,7 +150,7 @@ TEST_F(BoardMenuTest, PieceMarkedByHandGoesHomeAndMarksOnTheNewBoard) {
     EXPECT_EQ(puzzle.TabAuto.Last, 0);
     EXPECT_EQ(OccupiedSquares(), 0);
     EXPECT_EQ(puzzle.PieceState[2].Free, kTrue);
-    EXPECT_EQ(w.board.Record(2, 1).OffBoard, kTrue);
+    EXPECT_FALSE(w.board.Marked(2));
     EXPECT_EQ(ui.PieceImages[2][0]->Left(), homeLeft);
     EXPECT_EQ(ui.PieceImages[2][0]->Top(), homeTop);
 
@@ -216,14 +216,14 @@ TEST_F(BoardMenuTest, BoardChosenDuringADragEndsTheDrag) {
         EXPECT_FALSE(w.board.TwinRecord(1, 1).Img[k]->Visible()) << k;
         EXPECT_EQ(w.board.TwinRecord(1, 1).Img[k]->Left(), u.Img[k]->Left()) << k;
     }
-    EXPECT_EQ(u.OffBoard, kTrue);
+    EXPECT_FALSE(w.board.Marked(1));
     EXPECT_EQ(puzzle.TabAuto.Last, 0);
     EXPECT_EQ(OccupiedSquares(), 0);
 
     // The next drag is an ordinary one.
     DragPieceToSquare(1, 0, 0);
     EXPECT_EQ(u.Left, 3060);
-    EXPECT_EQ(u.OffBoard, kFalse);
+    EXPECT_TRUE(w.board.Marked(1));
     EXPECT_EQ(puzzle.TabAuto.Last, 1);
 }
 

@@ -33,6 +33,7 @@ TEST_F(SecondWindowTest, AfterLoadingTheCopiesAreHiddenAndTheTimerOff) {
         EXPECT_TRUE((*image)[2]->Visible());
         EXPECT_TRUE((*image)[3]->Visible());
     }
+    EXPECT_EQ(second.Timer1->Name(), "Timer1");
     EXPECT_FALSE(second.Timer1->Enabled());
     EXPECT_EQ(second.Timer1->Interval(), 10);
     EXPECT_EQ(second.Image1[0]->Width(), 64 * 15);

@@ -368,8 +368,8 @@ Menu& Form::AddMenu(const std::string& name, const std::string& caption) {
     return *menus_.back();
 }
 
-Timer& Form::AddTimer(const std::string&) {
-    timers_.push_back(std::make_unique<Timer>());
+Timer& Form::AddTimer(const std::string& name) {
+    timers_.push_back(std::make_unique<Timer>(name));
     return *timers_.back();
 }
 

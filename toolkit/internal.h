@@ -149,10 +149,6 @@ struct Form::FormImpl {
     bool exposeWatched = false;
     void ReportFrame();
 
-    // The test drivers' mouse: the widget that took the press keeps the moves and the release.
-    QPointer<QWidget> driverTarget;
-    int driverButtons = 0;
-
     void ApplyFlags();
     // A fixed border holds the client area at its size; a sizable one starts there and follows the
     // user's resizing.
@@ -163,9 +159,6 @@ struct Form::FormImpl {
     void KeyEscape();
 };
 
-}  // namespace tk
-
-namespace tk {
 struct Menu::Impl {
     QPointer<QAction> action;
     QPointer<QMenu> menu;
@@ -190,4 +183,5 @@ void Guarded(const std::function<void()>& handler);
 std::function<void(const std::string&)>& HandlerErrorObserver();
 // Inside App::Run: quits the event loop once no window is left on screen.
 void QuitWhenNoWindowIsLeft();
+
 }  // namespace tk

@@ -60,7 +60,7 @@ struct LabelImpl : ControlImpl {
     void Paint(QPainter& painter) const override {
         QRect rect = PixelRect(label);
         painter.setClipRect(rect);
-        if (!label.Transparent()) painter.fillRect(rect, ToQColor(label.BackColor()));
+        painter.fillRect(rect, ToQColor(label.BackColor()));
         if (label.Border()) {
             painter.setPen(QColor(0, 0, 0));
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -138,11 +138,6 @@ void Label::SetForeColor(Color color) {
 }
 void Label::SetBackColor(Color color) {
     backColor_ = color;
-    transparent_ = false;
-    Changed();
-}
-void Label::SetTransparent(bool transparent) {
-    transparent_ = transparent;
     Changed();
 }
 void Label::SetBorder(bool single) {

@@ -35,9 +35,7 @@ public:
     Color ForeColor() const { return foreColor_; }
     void SetForeColor(Color color);
     Color BackColor() const { return backColor_; }
-    void SetBackColor(Color color);  // also makes the back opaque
-    void SetTransparent(bool transparent);
-    bool Transparent() const { return transparent_; }
+    void SetBackColor(Color color);
     void SetBorder(bool single);  // single-line border
     void SetAlignment(Alignment alignment);
     // The caption wraps at word boundaries within the label's width, except in a label sized to
@@ -59,7 +57,6 @@ private:
     std::string caption_;
     Color foreColor_ = kButtonTextColor;
     Color backColor_ = kButtonFaceColor;
-    bool transparent_ = false;
     bool border_ = false;
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = false;

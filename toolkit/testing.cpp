@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,6 +44,22 @@ QWidget* WidgetAt(Form& form, float x, float y) {
     return child ? child : canvas;
 }
 
+// The drivers' mouse on one form: while a button is held, the widget that took the press keeps the
+// moves and the release. It lives beside the form's window, as a child of it, and goes with it.
+class HeldMouse : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> target;
+    int buttons = 0;
+};
+
+HeldMouse& HeldMouseOf(Form& form) {
+    QWidget* window = form.formImpl()->window.get();
+    for (QObject* child : window->children())
+        if (auto* held = dynamic_cast<HeldMouse*>(child)) return *held;
+    return *new HeldMouse(window);
+}
+
 void Send(Form& form, QWidget* target, QEvent::Type type, Qt::MouseButton button, int buttons, float x,
           float y) {
     QWidget* canvas = form.containerImpl()->canvas;
@@ -56,26 +73,25 @@ void Send(Form& form, QWidget* target, QEvent::Type type, Qt::MouseButton button
 }  // namespace
 
 void MousePress(Form& form, int16_t button, float x, float y) {
-    auto* impl = form.formImpl();
-    QWidget* target =
-        impl->driverButtons && impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
-    impl->driverTarget = target;
-    impl->driverButtons |= button;
-    Send(form, target, QEvent::MouseButtonPress, QtButton(button), impl->driverButtons, x, y);
+    HeldMouse& held = HeldMouseOf(form);
+    QWidget* target = held.buttons && held.target ? held.target.data() : WidgetAt(form, x, y);
+    held.target = target;
+    held.buttons |= button;
+    Send(form, target, QEvent::MouseButtonPress, QtButton(button), held.buttons, x, y);
 }
 
 void MouseMove(Form& form, int16_t buttons, float x, float y) {
-    auto* impl = form.formImpl();
-    QWidget* target = buttons && impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
+    HeldMouse& held = HeldMouseOf(form);
+    QWidget* target = buttons && held.target ? held.target.data() : WidgetAt(form, x, y);
     Send(form, target, QEvent::MouseMove, Qt::NoButton, buttons, x, y);
 }
 
 void MouseRelease(Form& form, int16_t button, float x, float y) {
-    auto* impl = form.formImpl();
-    QWidget* target = impl->driverTarget ? impl->driverTarget.data() : WidgetAt(form, x, y);
-    impl->driverButtons &= ~button;
-    if (impl->driverButtons == 0) impl->driverTarget = nullptr;
-    Send(form, target, QEvent::MouseButtonRelease, QtButton(button), impl->driverButtons, x, y);
+    HeldMouse& held = HeldMouseOf(form);
+    QWidget* target = held.target ? held.target.data() : WidgetAt(form, x, y);
+    held.buttons &= ~button;
+    if (held.buttons == 0) held.target = nullptr;
+    Send(form, target, QEvent::MouseButtonRelease, QtButton(button), held.buttons, x, y);
 }
 
 void MouseClick(Form& form, int16_t button, float x, float y) {

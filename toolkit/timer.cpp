@@ -1,5 +1,6 @@
 // Timers on Qt's: Tick runs every interval while enabled, guarded like every handler.
 #include <QTimer>
+#include <utility>
 
 #include "toolkit/internal.h"
 
@@ -16,7 +17,7 @@ struct Timer::Impl {
     }
 };
 
-Timer::Timer() : impl_(std::make_unique<Impl>()) {
+Timer::Timer(std::string name) : name_(std::move(name)), impl_(std::make_unique<Impl>()) {
     QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
         if (!Tick) return;
         auto tick = Tick;

@@ -1,6 +1,7 @@
 // Writes pictures for a person to look at into the folder named as the argument, else the current
-// folder: the main window as the user first sees it (startup.png) and every drawn picture on one
-// contact sheet (assets-sheet.png). They come out offscreen, as the tests see the window.
+// folder: the main window's client area as the user first sees it, without frame and menu bar
+// (startup.png), and every drawn picture on one contact sheet (assets-sheet.png). They come out
+// offscreen, as the tests see the window.
 #include <QApplication>
 #include <QColor>
 #include <QImage>
