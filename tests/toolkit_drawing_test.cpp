@@ -87,7 +87,8 @@ TEST_F(FormDrawingTest, AWideLineControlGrowsBelowAndRightOfItsCoordinates) {
         {150, 1500, 1500, 1500, 2, 10, 100, 99, 101},
         {1500, 1500, 150, 1500, 3, 10, 100, 99, 102},  // drawn leftwards
         {3000, 300, 3000, 1500, 2, 200, 20, 201, 99},
-        {3000, 1500, 3000, 300, 4, 200, 20, 203, 99},  // drawn upwards
+        {3000, 1500, 3000, 300, 4, 200, 20, 203, 99},     // drawn upwards
+        {37.5, 1500, 1537.5, 1500, 1, 2, 100, 101, 100},  // 2.5 and 102.5 px: halves go to the even pixel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " width " << c.width);
