@@ -567,6 +567,66 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
     }
 }
 
+// A search started from the keyboard while the X is held ends in a message box, which takes the mouse
+// while it is open. A release that the box took finishes the drop as soon as the box closes, by the
+// rule for a lost release (the X lands where its twin stands, back in its tray, and Clear zeroes the
+// counts), not at the next hover; a button still held when the box closes keeps the drag going.
+TEST(HandPlaySearch, AReleaseTakenByAMessageBoxFinishesTheDropWhenTheBoxCloses) {
+    struct Case {
+        const char* what;
+        bool releasedOverTheBox;
+    };
+    const Case cases[] = {{"released while the box is open", true},
+                          {"still held when the box closes", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        Form2& ui = w.board.ui;
+        w.Click(3, kRight);  // the I, upright
+        w.DropOn(3, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}});
+        ASSERT_TRUE(w.board.Marked(3));
+        ASSERT_TRUE(drive::ChooseMenu(*ui.mnuFindNextSolution));
+        ASSERT_TRUE(drive::TabTo(w.form(), *ui.Command6));  // "Show Result Only"
+        drive::PressEnter(w.form());
+        ASSERT_EQ(w.messages.size(), 1u);  // "There is no solution", after 1 trial
+        ASSERT_EQ(w.Panel(5), "1");
+
+        const int32_t trayLeft = w.Rec(2).Left, trayTop = w.Rec(2).Top;
+        int boxes = 0;
+        tk::App::Services scripted;
+        scripted.messageBox = [&](const std::string&, int16_t, const std::string&) {
+            ++boxes;
+            if (c.releasedOverTheBox) drive::MouseReleaseOverModalBox(w.form(), kLeft);
+            return int16_t{1};
+        };
+        const tk::App::ScopedServices box(std::move(scripted));
+        w.Press(2, kLeft);  // the X, lifted from its tray
+        ASSERT_EQ(drive::FocusedControl(w.form()), ui.Command6);
+        drive::PressEnter(w.form());  // the search again, and its End box
+        ASSERT_EQ(boxes, 1);
+
+        if (c.releasedOverTheBox) {
+            EXPECT_EQ(w.hand.HeldButton(), 0);
+            w.ExpectAtRest(2);
+            EXPECT_EQ(w.Rec(2).Left, trayLeft);
+            EXPECT_EQ(w.Rec(2).Top, trayTop);
+            EXPECT_EQ(w.Panel(5), "0");  // the release's Clear
+            w.ExpectMarkedByHand({3});
+        } else {
+            EXPECT_EQ(w.hand.HeldButton(), kLeft);
+            EXPECT_EQ(w.Panel(5), "1");  // nothing finished yet
+            // The release comes to the window after all: the X lands on the board.
+            const float x = w.GripX(2) + float(kL + kCellSize * 5 - w.Rec(2).Left);
+            const float y = w.GripY(2) + float(kT + kCellSize * 1 - w.Rec(2).Top);
+            drive::MouseMove(w.form(), kLeft, x, y);
+            drive::MouseRelease(w.form(), kLeft, x, y);
+            EXPECT_EQ(w.hand.HeldButton(), 0);
+            w.ExpectMarkedByHand({2, 3});
+        }
+        w.ExpectAtRest(3);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Chords: only the button that started the press counts until it is released.
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -187,6 +188,72 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
     press(QPointF(70, 10));
     const std::vector<Event> expected = {{"a.Down", 1, 0, 150, 150}, {"b.Down", 1, 0, 90, 150}};
     EXPECT_EQ(events, expected);
+}
+
+// A modal box takes the mouse while it is open. When it closes, a capture whose button came up over it
+// ends: its control sees a move without the button at once, and later moves go where the pointer is.
+// A button still held keeps the capture, with a grab, for the release still to come.
+TEST_F(MouseTest, AModalBoxThatTookTheReleaseEndsTheCaptureWhenItCloses) {
+    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
+    tk::Image& b = form.AddImage("B", -1, {960, 0, 480, 480});
+    Record(a, "a");
+    Record(b, "b");
+    tk::Form modal("Form3");
+    form.Show();
+    enum class Box { Message, Input, ModalForm };
+    struct Case {
+        Box box;
+        bool releasedOverTheBox;
+    };
+    const Case cases[] = {{Box::Message, true},  {Box::Input, true},  {Box::ModalForm, true},
+                          {Box::Message, false}, {Box::Input, false}, {Box::ModalForm, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "box " << int(c.box) << (c.releasedOverTheBox ? ", released" : ", held"));
+        events.clear();
+        auto whileOpen = [&] {
+            if (c.releasedOverTheBox) drive::MouseReleaseOverModalBox(form, kLeftButton);
+        };
+        tk::App::Services scripted;
+        scripted.messageBox = [&](const std::string&, int16_t, const std::string&) {
+            whileOpen();
+            return int16_t{1};
+        };
+        scripted.inputBox = [&](const std::string&, const std::string&) {
+            whileOpen();
+            return std::string();
+        };
+        const tk::App::ScopedServices boxes(std::move(scripted));
+
+        drive::MousePress(form, kLeftButton, 100, 100);
+        switch (c.box) {
+            case Box::Message:
+                tk::App::MsgBox("?", 0, "");
+                break;
+            case Box::Input:
+                tk::App::InputBox("?", "");
+                break;
+            case Box::ModalForm:
+                QTimer::singleShot(0, [&] {
+                    whileOpen();
+                    modal.Hide();
+                });
+                modal.ShowModal();
+                break;
+        }
+        // Qt forgot the press while the box was open: a held button's moves and release come back by a grab.
+        QWidget* const canvas = form.containerImpl()->canvas;
+        EXPECT_EQ(QWidget::mouseGrabber(), c.releasedOverTheBox ? nullptr : canvas);
+        drive::MouseMove(form, c.releasedOverTheBox ? 0 : kLeftButton, 1000, 100);  // over B
+        if (!c.releasedOverTheBox) drive::MouseRelease(form, kLeftButton, 1000, 100);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        std::vector<std::string> seen;
+        for (const Event& e : events) seen.push_back(e.what + "(" + std::to_string(e.button) + ")");
+        const std::vector<std::string> expected =
+            c.releasedOverTheBox ? std::vector<std::string>{"a.Down(1)", "a.Move(0)", "b.Move(0)"}
+                                 : std::vector<std::string>{"a.Down(1)", "a.Move(1)", "a.Up(1)"};
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {

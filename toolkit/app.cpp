@@ -89,7 +89,9 @@ void Guarded(const std::function<void()>& handler) {
 
 namespace App {
 
-int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& title) {
+namespace {
+
+int16_t ShowMessageBox(const std::string& prompt, int16_t flags, const std::string& title) {
     if (Current().messageBox) return Current().messageBox(prompt, flags, title);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(ToQString(title.empty() ? Title() : title));
@@ -116,13 +118,27 @@ int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& titl
     return 1;
 }
 
-std::string InputBox(const std::string& prompt, const std::string& title) {
+std::string ShowInputBox(const std::string& prompt, const std::string& title) {
     if (Current().inputBox) return Current().inputBox(prompt, title);
     bool ok = false;
     QString text =
         QInputDialog::getText(QApplication::activeWindow(), ToQString(title.empty() ? Title() : title),
                               ToQString(prompt), QLineEdit::Normal, QString(), &ok);
     return ok ? FromQString(text) : std::string();
+}
+
+}  // namespace
+
+int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& title) {
+    const int16_t answer = ShowMessageBox(prompt, flags, title);
+    ResumeCapturesAfterModalBox();
+    return answer;
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title) {
+    std::string answer = ShowInputBox(prompt, title);
+    ResumeCapturesAfterModalBox();
+    return answer;
 }
 
 void Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -1,5 +1,7 @@
 // Containers: the client area of a form or a picture box, which makes and owns the controls, paints
 // its lightweight ones in stacking order and dispatches the mouse to them.
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -124,7 +126,7 @@ void Container::Impl::Press(int16_t button, int16_t buttonsNow, int16_t shift, Q
     // A press made while no other captured button is held means the capture's release went
     // elsewhere (a modal box opened by the press took it): the capture ends and the press starts a
     // new one. A second button during a capture goes to the captured control.
-    if (capturing && (buttonsNow & ~button & held) == 0) capturing = false;
+    if (capturing && (buttonsNow & ~button & held) == 0) EndCapture();
     if (capturing) {
         held |= button;
         if (captured) Deliver(captured->MouseDown, *captured, button, shift, twips);
@@ -151,8 +153,7 @@ void Container::Impl::Release(int16_t button, int16_t buttonsLeft, int16_t shift
     Control* target = captured;
     if (target) Deliver(target->MouseUp, *target, button, shift, twips);
     if (held != 0) return;
-    capturing = false;
-    captured = nullptr;
+    EndCapture();
     Control* under = HitTest(twips);
     if (target) {
         if (under == target && target->Enabled()) Raise(target->Click);
@@ -160,6 +161,59 @@ void Container::Impl::Release(int16_t button, int16_t buttonsLeft, int16_t shift
         if (asForm) Raise(asForm->Click);
         if (asBox) Raise(asBox->Click);
     }
+}
+
+void Container::Impl::ResumeCaptureAfterModalBox() {
+    if (!capturing || held == 0 || !form) return;  // none, or its last release is being delivered
+    const int16_t now = ButtonsHeldNow(*form);
+    if ((held & now) != 0) {
+        if (canvas && canvas->isVisible()) canvas->grabMouse();
+        return;
+    }
+    Control* target = captured;
+    EndCapture();
+    if (!target || !canvas) return;
+    const QPointF twips = QPointF(canvas->mapFromGlobal(QCursor::pos())) * double(kTwipsPerPixel);
+    Deliver(target->MouseMove, *target, now, ShiftOf(QGuiApplication::keyboardModifiers()), twips);
+}
+
+void Container::Impl::EndCapture() {
+    capturing = false;
+    captured = nullptr;
+    held = 0;
+    if (canvas && QWidget::mouseGrabber() == canvas) canvas->releaseMouse();
+}
+
+namespace {
+
+std::vector<Container::Impl*>& LiveContainers() {
+    static std::vector<Container::Impl*> live;
+    return live;
+}
+
+}  // namespace
+
+Container::Impl::Impl() { LiveContainers().push_back(this); }
+
+Container::Impl::~Impl() { std::erase(LiveContainers(), this); }
+
+void ResumeCapturesAfterModalBox() {
+    // A control's handler may make or end containers: each is asked only while it still exists.
+    const std::vector<Container::Impl*> containers = LiveContainers();
+    for (Container::Impl* container : containers)
+        if (std::find(LiveContainers().begin(), LiveContainers().end(), container) != LiveContainers().end())
+            container->ResumeCaptureAfterModalBox();
+}
+
+std::function<std::optional<int16_t>(const Form&)>& DriverButtons() {
+    static std::function<std::optional<int16_t>(const Form&)> driver;
+    return driver;
+}
+
+int16_t ButtonsHeldNow(const Form& form) {
+    if (const auto& driver = DriverButtons())
+        if (const std::optional<int16_t> held = driver(form)) return *held;
+    return ButtonsOf(QGuiApplication::mouseButtons());
 }
 
 void Container::Impl::Add(Control* control) {

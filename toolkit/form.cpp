@@ -417,6 +417,7 @@ void Form::ShowModal() {
     modal_ = false;
     fimpl_->modalLoop = nullptr;
     window->setWindowModality(Qt::NonModal);
+    ResumeCapturesAfterModalBox();
 }
 
 void Form::Hide() {

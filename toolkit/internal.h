@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ void RepaintLightweight(Control& control);
 
 // The painting and mouse dispatch of a container's client area.
 struct Container::Impl {
+    Impl();  // listed among the live containers while it exists
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
     Container* self = nullptr;
     Form* form = nullptr;         // the owning form
     Form* asForm = nullptr;       // set when the container is a form
@@ -110,6 +116,10 @@ struct Container::Impl {
     void Press(int16_t button, int16_t buttonsNow, int16_t shift, QPointF twips);
     void Move(int16_t buttons, int16_t shift, QPointF twips);
     void Release(int16_t button, int16_t buttonsLeft, int16_t shift, QPointF twips);
+    // After a modal box: see ResumeCapturesAfterModalBox.
+    void ResumeCaptureAfterModalBox();
+    // The capture is over: no control holds the mouse, and the canvas lets go of its grab.
+    void EndCapture();
     void Add(Control* control);
     void BringToFront(Control* control);
 };
@@ -181,6 +191,18 @@ void DrawEdge(QPainter& painter, const QRect& rect, Color topLeft, Color bottomR
 void Guarded(const std::function<void()>& handler);
 // Hears every error that Guarded catches, before it is reported (tests fail on it); empty for none.
 std::function<void(const std::string&)>& HandlerErrorObserver();
+// A modal box (a message box, an input box, a modal form) has closed. It had the mouse while it was
+// open, and Qt forgot where the buttons held meanwhile were pressed: their moves and releases no
+// longer reach the window on their own. A capture whose buttons all came up meanwhile (the box took the
+// release) ends, and its control sees the pointer as it now stands, a move without those buttons, as
+// it would at the pointer's next motion. A capture whose buttons are still held grabs the mouse, so
+// that its moves and its release come to it as before the box.
+void ResumeCapturesAfterModalBox();
+// The mouse buttons held now on the form (1 left, 2 right, 4 middle), as the system tells; for a form
+// that the test drivers hold the mouse of, as they tell.
+int16_t ButtonsHeldNow(const Form& form);
+// The test drivers' answer to ButtonsHeldNow, for a form whose mouse they drive; empty for none.
+std::function<std::optional<int16_t>(const Form&)>& DriverButtons();
 // Inside App::Run: quits the event loop once no window is left on screen.
 void QuitWhenNoWindowIsLeft();
 

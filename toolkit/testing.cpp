@@ -53,11 +53,24 @@ public:
     int buttons = 0;
 };
 
+HeldMouse* FindHeldMouse(const Form& form) {
+    for (QObject* child : form.formImpl()->window->children())
+        if (auto* held = dynamic_cast<HeldMouse*>(child)) return held;
+    return nullptr;
+}
+
+// Once the drivers hold a form's mouse, the toolkit asks them, not the system, which buttons are held
+// there.
 HeldMouse& HeldMouseOf(Form& form) {
-    QWidget* window = form.formImpl()->window.get();
-    for (QObject* child : window->children())
-        if (auto* held = dynamic_cast<HeldMouse*>(child)) return *held;
-    return *new HeldMouse(window);
+    if (HeldMouse* held = FindHeldMouse(form)) return *held;
+    if (!DriverButtons()) {
+        DriverButtons() = [](const Form& driven) -> std::optional<int16_t> {
+            const HeldMouse* held = FindHeldMouse(driven);
+            if (!held) return std::nullopt;
+            return int16_t(held->buttons);
+        };
+    }
+    return *new HeldMouse(form.formImpl()->window.get());
 }
 
 void Send(Form& form, QWidget* target, QEvent::Type type, Qt::MouseButton button, int buttons, float x,
@@ -92,6 +105,12 @@ void MouseRelease(Form& form, int16_t button, float x, float y) {
     held.buttons &= ~button;
     if (held.buttons == 0) held.target = nullptr;
     Send(form, target, QEvent::MouseButtonRelease, QtButton(button), held.buttons, x, y);
+}
+
+void MouseReleaseOverModalBox(Form& form, int16_t button) {
+    HeldMouse& held = HeldMouseOf(form);
+    held.buttons &= ~button;
+    if (held.buttons == 0) held.target = nullptr;
 }
 
 void MouseClick(Form& form, int16_t button, float x, float y) {

@@ -16,6 +16,9 @@ void MousePress(Form& form, int16_t button, float x, float y);
 // buttons: the sum of the held buttons (1 left, 2 right, 4 middle).
 void MouseMove(Form& form, int16_t buttons, float x, float y);
 void MouseRelease(Form& form, int16_t button, float x, float y);
+// The button comes up while a modal box has the mouse: the box takes the release and the form never
+// sees it (a scripted box does this from its script).
+void MouseReleaseOverModalBox(Form& form, int16_t button);
 // Press and release at one point.
 void MouseClick(Form& form, int16_t button, float x, float y);
 
