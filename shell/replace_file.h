@@ -8,7 +8,8 @@ namespace tolvane {
 // Writes the whole text to path, or leaves whatever was there untouched: the text goes to a new file
 // in the same folder first, flushed to disk, which then takes the place of the old one; the folder is
 // flushed last, so that the change of name lasts too. The new file has the old one's permissions,
-// but never set-user-id or set-group-id: it is a text, not a program to run as someone else.
+// but never set-user-id or set-group-id: it is a text, not a program to run as someone else. Where
+// there was no file, it is made as any program makes one: mode 0666 less the umask.
 // False, with the file as it was, when it cannot be done.
 bool ReplaceFile(const std::string& path, const std::string& text);
 

@@ -262,6 +262,38 @@ TEST_F(AidsTest, ArranjoKeepsTheOldModeWithoutSetIdBits) {
     }
 }
 
+// A new Arranjo.txt is made as any program makes a file, mode 0666 less the umask; one that is already
+// there keeps its mode whatever the umask.
+TEST_F(AidsTest, ArranjoMadeAnewFollowsTheUmaskAndAnOldOneKeepsItsMode) {
+    struct Case {
+        mode_t umask;
+        bool old;  // an Arranjo.txt with mode 0640 is there before
+        mode_t after;
+    };
+    const Case cases[] = {{077, false, 0600}, {022, false, 0644}, {002, false, 0664},
+                          {0, false, 0666},   {077, true, 0640},  {0, true, 0640}};
+    const std::string path = folder.path() + "/Arranjo.txt";
+    const mode_t before = umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << (c.old ? ", old file" : ""));
+        std::filesystem::remove(path);
+        if (c.old) {
+            std::ofstream(path) << "old";
+            ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        }
+        umask(c.umask);
+        ui.mnuArranjo->Click();
+        umask(022);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(ReadFile(path), ExpectedArranjo(w.board));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
+                  1);  // no scratch left
+    }
+    umask(before);
+}
+
 // The new text is on disk before it takes the old file's place, and the folder after.
 TEST_F(AidsTest, ArranjoIsFlushedBeforeItReplacesTheOldFile) {
     const std::string path = folder.path() + "/Arranjo.txt";
