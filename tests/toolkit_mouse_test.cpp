@@ -64,6 +64,12 @@ protected:
         control.Click = [this, name] { events.push_back({name + ".Click", 0, 0, 0, 0}); };
     }
 
+    // Two recorded images side by side: A at the top-left corner, B two squares right of it.
+    void AddImagesAAndB() {
+        Record(form.AddImage("A", -1, {0, 0, 480, 480}), "a");
+        Record(form.AddImage("B", -1, {960, 0, 480, 480}), "b");
+    }
+
     tk::Form form;
     std::vector<Event> events;
 };
@@ -107,10 +113,7 @@ TEST_F(MouseTest, ButtonsOfPressMoveAndReleaseAndASecondButtonDuringTheCapture) 
 }
 
 TEST_F(MouseTest, ClickNeedsPressAndReleaseOnTheSameControl) {
-    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
-    tk::Image& b = form.AddImage("B", -1, {960, 0, 480, 480});
-    Record(a, "a");
-    Record(b, "b");
+    AddImagesAAndB();
     drive::MousePress(form, kLeftButton, 100, 100);
     drive::MouseRelease(form, kLeftButton, 1000, 100);
     drive::MouseClick(form, kLeftButton, 3000, 3000);  // on the background
@@ -174,10 +177,7 @@ TEST_F(MouseTest, HiddenControlsAndLinesAreNotHitButEmptyImagesAndLabelsAre) {
 // Regression: a press whose release never reached the window (a message box opened by the press
 // took it) left the capture on, and the next press anywhere went to the old control.
 TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
-    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
-    tk::Image& b = form.AddImage("B", -1, {960, 0, 480, 480});
-    Record(a, "a");
-    Record(b, "b");
+    AddImagesAAndB();
     QWidget* canvas = form.containerImpl()->canvas;
     auto press = [&](QPointF at) {
         QMouseEvent event(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton,
@@ -194,10 +194,7 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
 // ends: its control sees a move without the button at once, and later moves go where the pointer is.
 // A button still held keeps the capture, with a grab, for the release still to come.
 TEST_F(MouseTest, AModalBoxThatTookTheReleaseEndsTheCaptureWhenItCloses) {
-    tk::Image& a = form.AddImage("A", -1, {0, 0, 480, 480});
-    tk::Image& b = form.AddImage("B", -1, {960, 0, 480, 480});
-    Record(a, "a");
-    Record(b, "b");
+    AddImagesAAndB();
     tk::Form modal("Form3");
     form.Show();
     enum class Box { Message, Input, ModalForm };
