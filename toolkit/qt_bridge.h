@@ -65,32 +65,31 @@ struct Picture::Data {
     // ARGB32 (premultiplied or not) or RGB32; transparent pixels let what lies under show.
     const QImage& Image() const {
         const std::lock_guard<std::mutex> lock(mutex_);
-        DrawPlain();
+        Draw();
         if (pixels_) {
             image_ = ImageFromPixels(std::move(*pixels_));
             pixels_.reset();
-        }
-        if (draw_) {
-            image_ = draw_();
-            draw_ = nullptr;
         }
         return image_;  // not written again once drawn
     }
     // Draws what can be drawn ahead of the application: a picture drawn in plain memory only as far as
     // its pixels, calling nothing of Qt; any other picture whole, which needs the application.
     void DrawAhead() const {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            if (!draw_) return DrawPlain();
-        }
-        Image();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Draw();
     }
 
 private:
-    void DrawPlain() const {  // with the mutex held
-        if (!drawPlain_) return;
-        pixels_ = drawPlain_();
-        drawPlain_ = nullptr;
+    // With the mutex held: the plain pixels, or the whole image drawn with Qt; each once.
+    void Draw() const {
+        if (drawPlain_) {
+            pixels_ = drawPlain_();
+            drawPlain_ = nullptr;
+        }
+        if (draw_) {
+            image_ = draw_();
+            draw_ = nullptr;
+        }
     }
 
     mutable std::mutex mutex_;

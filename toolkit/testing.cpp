@@ -53,6 +53,12 @@ public:
     int buttons = 0;
 };
 
+// The button comes up: the last one up ends the hold on the widget that took the press.
+void LetGo(HeldMouse& held, int16_t button) {
+    held.buttons &= ~button;
+    if (held.buttons == 0) held.target = nullptr;
+}
+
 HeldMouse* FindHeldMouse(const Form& form) {
     for (QObject* child : form.formImpl()->window->children())
         if (auto* held = dynamic_cast<HeldMouse*>(child)) return held;
@@ -102,16 +108,11 @@ void MouseMove(Form& form, int16_t buttons, float x, float y) {
 void MouseRelease(Form& form, int16_t button, float x, float y) {
     HeldMouse& held = HeldMouseOf(form);
     QWidget* target = held.target ? held.target.data() : WidgetAt(form, x, y);
-    held.buttons &= ~button;
-    if (held.buttons == 0) held.target = nullptr;
+    LetGo(held, button);
     Send(form, target, QEvent::MouseButtonRelease, QtButton(button), held.buttons, x, y);
 }
 
-void MouseReleaseOverModalBox(Form& form, int16_t button) {
-    HeldMouse& held = HeldMouseOf(form);
-    held.buttons &= ~button;
-    if (held.buttons == 0) held.target = nullptr;
-}
+void MouseReleaseOverModalBox(Form& form, int16_t button) { LetGo(HeldMouseOf(form), button); }
 
 void MouseClick(Form& form, int16_t button, float x, float y) {
     MousePress(form, button, x, y);
