@@ -41,8 +41,8 @@ public:
     // a search may have started from the keyboard while the button was held.
     // Lost releases: a press that arrives while an earlier press still counts as held, or a move that
     // goes to another piece or comes without the held button, first finishes the earlier press as a
-    // release where it stands: a lifted piece lands where its twin is. The toolkit sends such a move as
-    // soon as a modal box that took the release closes.
+    // release where it stands: a lifted piece lands where its twin is. The toolkit sends such a move
+    // after a modal box that opened during the press has closed, whether or not the button is still held.
     void MouseDown(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void MouseMove(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);
     void MouseUp(int16_t piece, int16_t index, int16_t button, int16_t shift, float x, float y);

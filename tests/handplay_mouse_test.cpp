@@ -2,6 +2,7 @@
 // turning, chords, and the Clear that every press runs.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <set>
 #include <string>
 #include <utility>
@@ -568,16 +569,19 @@ TEST(HandPlaySearch, ReleaseAfterASearchStartedWhileHeldClearsBeforeItMarks) {
 }
 
 // A search started from the keyboard while the X is held ends in a message box, which takes the mouse
-// while it is open. A release that the box took finishes the drop as soon as the box closes, by the
-// rule for a lost release (the X lands where its twin stands, back in its tray, and Clear zeroes the
-// counts), not at the next hover; a button still held when the box closes keeps the drag going.
-TEST(HandPlaySearch, AReleaseTakenByAMessageBoxFinishesTheDropWhenTheBoxCloses) {
+// while it is open. Whether the box took the release or the button is still held when it closes, the
+// drop is finished by the rule for a lost release as soon as the handler that opened the box has
+// returned, with no pointer move: the X lands where its twin stands (marked if it fits there) and Clear
+// zeroes the counts. A later release finds nothing to finish, and no widget holds the mouse grab.
+TEST(HandPlaySearch, AModalBoxThatOpensDuringADragFinishesTheDropWhenItCloses) {
     struct Case {
         const char* what;
         bool releasedOverTheBox;
+        bool twinOverTheBoard;  // dragged so that it lands on the board, or still over its tray
+        std::set<int> marked;
     };
-    const Case cases[] = {{"released while the box is open", true},
-                          {"still held when the box closes", false}};
+    const Case cases[] = {{"released while the box is open", true, false, {3}},
+                          {"held through two boxes, then released", false, true, {2, 3}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window w;
@@ -591,37 +595,48 @@ TEST(HandPlaySearch, AReleaseTakenByAMessageBoxFinishesTheDropWhenTheBoxCloses) 
         ASSERT_EQ(w.messages.size(), 1u);  // "There is no solution", after 1 trial
         ASSERT_EQ(w.Panel(5), "1");
 
-        const int32_t trayLeft = w.Rec(2).Left, trayTop = w.Rec(2).Top;
         int boxes = 0;
         tk::App::Services scripted;
         scripted.messageBox = [&](const std::string&, int16_t, const std::string&) {
             ++boxes;
+            EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
             if (c.releasedOverTheBox) drive::MouseReleaseOverModalBox(w.form(), kLeft);
             return int16_t{1};
         };
         const tk::App::ScopedServices box(std::move(scripted));
-        w.Press(2, kLeft);  // the X, lifted from its tray
+        const float x0 = w.GripX(2), y0 = w.GripY(2);
+        float x = x0, y = y0;
+        if (c.twinOverTheBoard) {
+            x += float(kL + kCellSize * 5 - w.Rec(2).Left);
+            y += float(kT + kCellSize * 1 - w.Rec(2).Top);
+        }
+        drive::MousePress(w.form(), kLeft, x0, y0);  // the X, lifted from its tray
+        drive::MouseMove(w.form(), kLeft, x, y);
+        const int32_t landLeft = c.twinOverTheBoard ? kL + kCellSize * 5 : w.Rec(2).Left;
+        const int32_t landTop = c.twinOverTheBoard ? kT + kCellSize * 1 : w.Rec(2).Top;
         ASSERT_EQ(drive::FocusedControl(w.form()), ui.Command6);
         drive::PressEnter(w.form());  // the search again, and its End box
         ASSERT_EQ(boxes, 1);
+        EXPECT_EQ(w.hand.HeldButton(), kLeft)
+            << "the drop was finished inside the handler that opened the box";
+        drive::ProcessEvents();
 
-        if (c.releasedOverTheBox) {
-            EXPECT_EQ(w.hand.HeldButton(), 0);
-            w.ExpectAtRest(2);
-            EXPECT_EQ(w.Rec(2).Left, trayLeft);
-            EXPECT_EQ(w.Rec(2).Top, trayTop);
-            EXPECT_EQ(w.Panel(5), "0");  // the release's Clear
-            w.ExpectMarkedByHand({3});
-        } else {
-            EXPECT_EQ(w.hand.HeldButton(), kLeft);
-            EXPECT_EQ(w.Panel(5), "1");  // nothing finished yet
-            // The release comes to the window after all: the X lands on the board.
-            const float x = w.GripX(2) + float(kL + kCellSize * 5 - w.Rec(2).Left);
-            const float y = w.GripY(2) + float(kT + kCellSize * 1 - w.Rec(2).Top);
-            drive::MouseMove(w.form(), kLeft, x, y);
+        EXPECT_EQ(w.hand.HeldButton(), 0);
+        w.ExpectAtRest(2);
+        EXPECT_EQ(w.Rec(2).Left, landLeft);
+        EXPECT_EQ(w.Rec(2).Top, landTop);
+        EXPECT_EQ(w.Panel(5), "0");  // the finishing release's Clear
+        w.ExpectMarkedByHand(c.marked);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        if (!c.releasedOverTheBox) {
+            drive::PressEnter(w.form());  // a second End box, the button still held
+            ASSERT_EQ(boxes, 2);
+            drive::ProcessEvents();
             drive::MouseRelease(w.form(), kLeft, x, y);
-            EXPECT_EQ(w.hand.HeldButton(), 0);
-            w.ExpectMarkedByHand({2, 3});
+            EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+            w.ExpectAtRest(2);
+            EXPECT_EQ(w.Rec(2).Left, landLeft);
+            w.ExpectMarkedByHand(c.marked);
         }
         w.ExpectAtRest(3);
     }

@@ -1,5 +1,6 @@
 // The main window's life: File > Exit and the close box end the program at once, whatever runs; a
 // click on the background does nothing; Help > About... shows the one About box modal.
+#include <QWidget>
 #include <cstdlib>
 
 #include "tests/support/shell_fixture.h"
@@ -160,6 +161,45 @@ TEST_F(LifecycleTest, AboutBoxDuringACountHoldsItUntilClosed) {
     }));
     EXPECT_EQ(ui.StatusBar1->PanelText(2), "8");
     EXPECT_EQ(ui.StatusBar1->PanelText(8), "142381");
+}
+
+// The left button held on the X through the About box and the System Information box inside it. No
+// widget grabs the mouse while the boxes are open or once the button is up, so the boxes and every
+// other program keep answering clicks. Once the About box has closed, the drop is finished as after a
+// lost release: the X lands where its twin stands, and Clear zeroes the counts.
+TEST_F(LifecycleTest, APieceHeldThroughTheAboutBoxIsDroppedWhenItCloses) {
+    const tk::Image& i = *ui.PieceImages[3][0];
+    tk::testing::MouseClick(w.form(), tk::kRightButton, i.Left() + 240, i.Top() + 240);  // the I, upright
+    DragPieceToSquare(3, 1, 0);
+    ASSERT_TRUE(w.board.Marked(3));
+    ASSERT_TRUE(tk::testing::ChooseMenu(*ui.mnuFindNextSolution));
+    ASSERT_TRUE(tk::testing::TabTo(w.form(), *ui.Command6));  // "Show Result Only"
+    tk::testing::PressEnter(w.form());
+    ASSERT_EQ(messages.size(), 1u);  // "There is no solution"
+    ASSERT_EQ(ui.StatusBar1->PanelText(5), "1");
+
+    const int32_t left = w.board.Shown(2).Left, top = w.board.Shown(2).Top;
+    const tk::Image& x = *ui.PieceImages[2][0];
+    tk::testing::MousePress(w.form(), tk::kLeftButton, x.Left() + x.Width() / 2, x.Top() + x.Height() / 2);
+    WhileAboutBoxShows(w, [&](AboutBox& about) {
+        ASSERT_TRUE(tk::testing::TabTo(about.form(), *about.cmdSysInfo));
+        tk::testing::PressEnter(about.form());  // System Info..., whose box closes at once
+        ASSERT_EQ(messages.size(), 2u);
+        tk::testing::ProcessEvents();
+        EXPECT_EQ(w.hand.HeldButton(), tk::kLeftButton) << "finished while the About box is open";
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        tk::testing::MouseReleaseOverModalBox(w.form(), tk::kLeftButton);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        tk::testing::ClickButton(*about.cmdOK);
+    });
+    tk::testing::ProcessEvents();
+    EXPECT_EQ(w.hand.HeldButton(), 0);
+    EXPECT_EQ(w.board.Shown(2).Left, left);
+    EXPECT_EQ(w.board.Shown(2).Top, top);
+    EXPECT_FALSE(w.board.Marked(2));
+    EXPECT_TRUE(w.board.Marked(3));
+    EXPECT_EQ(ui.StatusBar1->PanelText(5), "0");
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 }  // namespace

@@ -190,11 +190,14 @@ TEST_F(MouseTest, ACaptureWhoseReleaseWentElsewhereEndsAtTheNextPress) {
     EXPECT_EQ(events, expected);
 }
 
-// A modal box takes the mouse while it is open. When it closes, a capture whose button came up over it
-// ends: its control sees a move without the button at once, and later moves go where the pointer is.
-// A button still held keeps the capture, with a grab, for the release still to come.
-TEST_F(MouseTest, AModalBoxThatTookTheReleaseEndsTheCaptureWhenItCloses) {
+// A press that opens a modal box: the box takes the mouse while it is open, and Qt forgets the press.
+// When the box closes, the capture ends by the rule for a lost release, whether the button came up over
+// the box or is still held: once the handler that opened the box has returned, its control sees a move
+// without buttons. No widget grabs the mouse at any time; later moves and the release go where the
+// pointer is, as with no capture.
+TEST_F(MouseTest, AModalBoxEndsTheCaptureOfThePressThatOpenedIt) {
     AddImagesAAndB();
+    tk::Control& a = *form.Find("A", -1);
     tk::Form modal("Form3");
     form.Show();
     enum class Box { Message, Input, ModalForm };
@@ -209,6 +212,7 @@ TEST_F(MouseTest, AModalBoxThatTookTheReleaseEndsTheCaptureWhenItCloses) {
                      << "box " << int(c.box) << (c.releasedOverTheBox ? ", released" : ", held"));
         events.clear();
         auto whileOpen = [&] {
+            EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
             if (c.releasedOverTheBox) drive::MouseReleaseOverModalBox(form, kLeftButton);
         };
         tk::App::Services scripted;
@@ -221,36 +225,84 @@ TEST_F(MouseTest, AModalBoxThatTookTheReleaseEndsTheCaptureWhenItCloses) {
             return std::string();
         };
         const tk::App::ScopedServices boxes(std::move(scripted));
+        size_t seenWhenTheBoxReturned = 0;
+        a.MouseDown = [&](int16_t b, int16_t s, float x, float y) {
+            events.push_back({"a.Down", b, s, x, y});
+            switch (c.box) {
+                case Box::Message:
+                    tk::App::MsgBox("?", 0, "");
+                    break;
+                case Box::Input:
+                    tk::App::InputBox("?", "");
+                    break;
+                case Box::ModalForm:
+                    QTimer::singleShot(0, [&] {
+                        whileOpen();
+                        modal.Hide();
+                    });
+                    modal.ShowModal();
+                    break;
+            }
+            seenWhenTheBoxReturned = events.size();
+        };
 
         drive::MousePress(form, kLeftButton, 100, 100);
-        switch (c.box) {
-            case Box::Message:
-                tk::App::MsgBox("?", 0, "");
-                break;
-            case Box::Input:
-                tk::App::InputBox("?", "");
-                break;
-            case Box::ModalForm:
-                QTimer::singleShot(0, [&] {
-                    whileOpen();
-                    modal.Hide();
-                });
-                modal.ShowModal();
-                break;
-        }
-        // Qt forgot the press while the box was open: a held button's moves and release come back by a grab.
-        QWidget* const canvas = form.containerImpl()->canvas;
-        EXPECT_EQ(QWidget::mouseGrabber(), c.releasedOverTheBox ? nullptr : canvas);
-        drive::MouseMove(form, c.releasedOverTheBox ? 0 : kLeftButton, 1000, 100);  // over B
-        if (!c.releasedOverTheBox) drive::MouseRelease(form, kLeftButton, 1000, 100);
+        EXPECT_EQ(seenWhenTheBoxReturned, 1u) << "the capture ended inside the handler that opened the box";
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        drive::ProcessEvents();
+        const int16_t held = c.releasedOverTheBox ? 0 : kLeftButton;
+        drive::MouseMove(form, held, 1000, 100);  // over B
+        if (held) drive::MouseRelease(form, kLeftButton, 1000, 100);
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         std::vector<std::string> seen;
         for (const Event& e : events) seen.push_back(e.what + "(" + std::to_string(e.button) + ")");
-        const std::vector<std::string> expected =
-            c.releasedOverTheBox ? std::vector<std::string>{"a.Down(1)", "a.Move(0)", "b.Move(0)"}
-                                 : std::vector<std::string>{"a.Down(1)", "a.Move(1)", "a.Up(1)"};
+        const std::vector<std::string> expected = {"a.Down(1)", "a.Move(0)",
+                                                   "b.Move(" + std::to_string(held) + ")"};
         EXPECT_EQ(seen, expected);
     }
+}
+
+// The lost release of a capture comes as a move would: not while another box is still open (a box
+// inside a modal form), and not to a capture that a press made after the box closed.
+TEST_F(MouseTest, TheLostReleaseWaitsForEveryBoxAndSparesANewCapture) {
+    AddImagesAAndB();
+    tk::Form modal("Form3");
+    form.Show();
+    tk::App::Services scripted;
+    scripted.messageBox = [&](const std::string&, int16_t, const std::string&) {
+        drive::MouseReleaseOverModalBox(form, kLeftButton);
+        return int16_t{1};
+    };
+    const tk::App::ScopedServices boxes(std::move(scripted));
+    auto seenNow = [&] {
+        std::vector<std::string> out;
+        for (const Event& e : events) out.push_back(e.what + "(" + std::to_string(e.button) + ")");
+        return out;
+    };
+    std::vector<std::string> seen;
+
+    drive::MousePress(form, kLeftButton, 100, 100);  // on A
+    QTimer::singleShot(0, [&] {
+        tk::App::MsgBox("inner", 0, "");  // the release goes to the box
+        drive::ProcessEvents();
+        seen = seenNow();  // the modal form is still open
+        modal.Hide();
+    });
+    modal.ShowModal();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.Down(1)"}));
+    drive::ProcessEvents();
+    EXPECT_EQ(seenNow(), (std::vector<std::string>{"a.Down(1)", "a.Move(0)"}));
+
+    events.clear();
+    drive::MousePress(form, kLeftButton, 100, 100);  // on A again
+    tk::App::MsgBox("?", 0, "");                     // the release goes to the box
+    // Before the event loop turns, a press on B ends A's capture and makes one of its own.
+    drive::MousePress(form, kLeftButton, 1000, 100);
+    drive::ProcessEvents();
+    drive::MouseMove(form, kLeftButton, 100, 100);
+    drive::MouseRelease(form, kLeftButton, 100, 100);
+    EXPECT_EQ(seenNow(), (std::vector<std::string>{"a.Down(1)", "b.Down(1)", "b.Move(1)", "b.Up(1)"}));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(MouseTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {

@@ -130,15 +130,13 @@ std::string ShowInputBox(const std::string& prompt, const std::string& title) {
 }  // namespace
 
 int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& title) {
-    const int16_t answer = ShowMessageBox(prompt, flags, title);
-    ResumeCapturesAfterModalBox();
-    return answer;
+    const ModalBoxOpen open;
+    return ShowMessageBox(prompt, flags, title);
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title) {
-    std::string answer = ShowInputBox(prompt, title);
-    ResumeCapturesAfterModalBox();
-    return answer;
+    const ModalBoxOpen open;
+    return ShowInputBox(prompt, title);
 }
 
 void Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -163,25 +163,19 @@ void Container::Impl::Release(int16_t button, int16_t buttonsLeft, int16_t shift
     }
 }
 
-void Container::Impl::ResumeCaptureAfterModalBox() {
-    if (!capturing || held == 0 || !form) return;  // none, or its last release is being delivered
-    const int16_t now = ButtonsHeldNow(*form);
-    if ((held & now) != 0) {
-        if (canvas && canvas->isVisible()) canvas->grabMouse();
-        return;
-    }
+void Container::Impl::EndCaptureLost() {
     Control* target = captured;
     EndCapture();
     if (!target || !canvas) return;
     const QPointF twips = QPointF(canvas->mapFromGlobal(QCursor::pos())) * double(kTwipsPerPixel);
-    Deliver(target->MouseMove, *target, now, ShiftOf(QGuiApplication::keyboardModifiers()), twips);
+    Deliver(target->MouseMove, *target, 0, ShiftOf(QGuiApplication::keyboardModifiers()), twips);
 }
 
 void Container::Impl::EndCapture() {
     capturing = false;
     captured = nullptr;
     held = 0;
-    if (canvas && QWidget::mouseGrabber() == canvas) canvas->releaseMouse();
+    outlivedABox = false;
 }
 
 namespace {
@@ -197,23 +191,44 @@ Container::Impl::Impl() { LiveContainers().push_back(this); }
 
 Container::Impl::~Impl() { std::erase(LiveContainers(), this); }
 
-void ResumeCapturesAfterModalBox() {
+namespace {
+
+struct ModalBoxes {
+    int open = 0;
+    bool finishPosted = false;  // EndCapturesOutlivedByBoxes waits in the event loop
+};
+
+ModalBoxes& Boxes() {
+    static ModalBoxes boxes;
+    return boxes;
+}
+
+// Runs from the event loop: ends every capture that a modal box outlived, unless a box is open again
+// (its closing comes back here).
+void EndCapturesOutlivedByBoxes() {
+    Boxes().finishPosted = false;
+    if (Boxes().open > 0) return;
     // A control's handler may make or end containers: each is asked only while it still exists.
     const std::vector<Container::Impl*> containers = LiveContainers();
-    for (Container::Impl* container : containers)
-        if (std::find(LiveContainers().begin(), LiveContainers().end(), container) != LiveContainers().end())
-            container->ResumeCaptureAfterModalBox();
+    for (Container::Impl* container : containers) {
+        const auto& live = LiveContainers();
+        if (std::find(live.begin(), live.end(), container) == live.end()) continue;
+        if (container->capturing && container->outlivedABox) container->EndCaptureLost();
+    }
 }
 
-std::function<std::optional<int16_t>(const Form&)>& DriverButtons() {
-    static std::function<std::optional<int16_t>(const Form&)> driver;
-    return driver;
-}
+}  // namespace
 
-int16_t ButtonsHeldNow(const Form& form) {
-    if (const auto& driver = DriverButtons())
-        if (const std::optional<int16_t> held = driver(form)) return *held;
-    return ButtonsOf(QGuiApplication::mouseButtons());
+ModalBoxOpen::ModalBoxOpen() { ++Boxes().open; }
+
+ModalBoxOpen::~ModalBoxOpen() {
+    --Boxes().open;
+    for (Container::Impl* container : LiveContainers())
+        if (container->capturing) container->outlivedABox = true;
+    if (Boxes().finishPosted || !QCoreApplication::instance()) return;
+    Boxes().finishPosted = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &EndCapturesOutlivedByBoxes,
+                              Qt::QueuedConnection);
 }
 
 void Container::Impl::Add(Control* control) {

@@ -410,6 +410,7 @@ void Form::ShowModal() {
         window->setWindowModality(Qt::NonModal);
         return;
     }
+    const ModalBoxOpen open;
     QEventLoop loop;
     fimpl_->modalLoop = &loop;
     modal_ = true;
@@ -417,7 +418,6 @@ void Form::ShowModal() {
     modal_ = false;
     fimpl_->modalLoop = nullptr;
     window->setWindowModality(Qt::NonModal);
-    ResumeCapturesAfterModalBox();
 }
 
 void Form::Hide() {

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +107,7 @@ struct Container::Impl {
     bool capturing = false;
     Control* captured = nullptr;  // nullptr: the press was on the background
     int held = 0;
+    bool outlivedABox = false;  // a modal box closed while the capture was open
 
     void ResizeLayer(int width, int height);
     void Paint(QPainter& painter, const QRect& area);
@@ -116,9 +116,9 @@ struct Container::Impl {
     void Press(int16_t button, int16_t buttonsNow, int16_t shift, QPointF twips);
     void Move(int16_t buttons, int16_t shift, QPointF twips);
     void Release(int16_t button, int16_t buttonsLeft, int16_t shift, QPointF twips);
-    // After a modal box: see ResumeCapturesAfterModalBox.
-    void ResumeCaptureAfterModalBox();
-    // The capture is over: no control holds the mouse, and the canvas lets go of its grab.
+    // A modal box has closed while the capture was open: see ModalBoxOpen.
+    void EndCaptureLost();
+    // The capture is over: no control holds the mouse.
     void EndCapture();
     void Add(Control* control);
     void BringToFront(Control* control);
@@ -191,18 +191,22 @@ void DrawEdge(QPainter& painter, const QRect& rect, Color topLeft, Color bottomR
 void Guarded(const std::function<void()>& handler);
 // Hears every error that Guarded catches, before it is reported (tests fail on it); empty for none.
 std::function<void(const std::string&)>& HandlerErrorObserver();
-// A modal box (a message box, an input box, a modal form) has closed. It had the mouse while it was
-// open, and Qt forgot where the buttons held meanwhile were pressed: their moves and releases no
-// longer reach the window on their own. A capture whose buttons all came up meanwhile (the box took the
-// release) ends, and its control sees the pointer as it now stands, a move without those buttons, as
-// it would at the pointer's next motion. A capture whose buttons are still held grabs the mouse, so
-// that its moves and its release come to it as before the box.
-void ResumeCapturesAfterModalBox();
-// The mouse buttons held now on the form (1 left, 2 right, 4 middle), as the system tells; for a form
-// that the test drivers hold the mouse of, as they tell.
-int16_t ButtonsHeldNow(const Form& form);
-// The test drivers' answer to ButtonsHeldNow, for a form whose mouse they drive; empty for none.
-std::function<std::optional<int16_t>(const Form&)>& DriverButtons();
+// While one lives, a modal box (a message box, an input box, a modal form) is open: it takes all input,
+// and the windows beneath it get none. A capture that a press made before the box cannot be trusted
+// after it: the box may have taken the release, Qt forgot where the press was made, and the buttons
+// that Qt reports held are only the last it saw. So when a box closes, every capture still open ends
+// by the rule for a lost release, whether or not a button is still held: its control sees a move
+// without buttons where the pointer now stands, as it would at the pointer's next motion. Like that
+// motion, this comes from the event loop once the handler that opened the box has returned and no box
+// is open any more. A later move or release of a button held meanwhile finds no capture. No capture
+// ever grabs the mouse.
+class ModalBoxOpen {
+public:
+    ModalBoxOpen();
+    ~ModalBoxOpen();
+    ModalBoxOpen(const ModalBoxOpen&) = delete;
+    ModalBoxOpen& operator=(const ModalBoxOpen&) = delete;
+};
 // Inside App::Run: quits the event loop once no window is left on screen.
 void QuitWhenNoWindowIsLeft();
 

@@ -65,17 +65,8 @@ HeldMouse* FindHeldMouse(const Form& form) {
     return nullptr;
 }
 
-// Once the drivers hold a form's mouse, the toolkit asks them, not the system, which buttons are held
-// there.
 HeldMouse& HeldMouseOf(Form& form) {
     if (HeldMouse* held = FindHeldMouse(form)) return *held;
-    if (!DriverButtons()) {
-        DriverButtons() = [](const Form& driven) -> std::optional<int16_t> {
-            const HeldMouse* held = FindHeldMouse(driven);
-            if (!held) return std::nullopt;
-            return int16_t(held->buttons);
-        };
-    }
     return *new HeldMouse(form.formImpl()->window.get());
 }
 
