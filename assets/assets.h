@@ -34,6 +34,16 @@ tk::Picture FrameBar(BoardSize board, int member);
 tk::Picture Plaque(BoardSize board);
 // Red italic numeral n (1..12) on felt green, 20 px high.
 tk::Picture PieceNumber(int n);
+// Where numeral n stands in the window, kNumberPlaces[n - 1]: its top-left corner in pixels from the
+// client area's, and its width. Its picture shows the felt that lies there, so it belongs there.
+struct NumberPlace {
+    int left, top, width;
+};
+// clang-format off
+constexpr std::array<NumberPlace, tolvane::kPieces> kNumberPlaces = {{
+    {48, 6, 12}, {144, 6, 14}, {288, 6, 14}, {440, 6, 15}, {520, 6, 16}, {600, 6, 14}, {720, 6, 14},
+    {288, 504, 14}, {328, 504, 14}, {484, 448, 27}, {612, 504, 26}, {704, 504, 28}}};
+// clang-format on
 
 // Sides of a cell, as bits.
 enum Side : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };

@@ -596,28 +596,14 @@ QImage DrawPlaque(int board) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Piece numbers, each drawn over the felt at its place in the top or bottom tray
+// Piece numbers, each drawn over the felt at its place in the top or bottom tray (kNumberPlaces)
 
-// Where numeral n stands in the window (px, so that the felt under it matches) and its width.
-constexpr std::array<std::array<int, 3>, tolvane::kPieces> kNumberPlaces = {{{48, 6, 12},
-                                                                             {144, 6, 14},
-                                                                             {288, 6, 14},
-                                                                             {440, 6, 15},
-                                                                             {520, 6, 16},
-                                                                             {600, 6, 14},
-                                                                             {720, 6, 14},
-                                                                             {288, 504, 14},
-                                                                             {328, 504, 14},
-                                                                             {484, 448, 27},
-                                                                             {612, 504, 26},
-                                                                             {704, 504, 28}}};
-
-QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)][2], n == 5 ? 21 : 20); }
+QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)].width, n == 5 ? 21 : 20); }
 
 QImage DrawPieceNumber(int n) {
-    const auto& [fx, fy, w] = kNumberPlaces[size_t(n - 1)];
+    const auto& [left, top, w] = kNumberPlaces[size_t(n - 1)];
     const int h = PieceNumberSize(n).height();
-    QImage img = tk::ImageOf(Felt()).copy(fx, fy, w, h).convertToFormat(QImage::Format_RGB32);
+    QImage img = tk::ImageOf(Felt()).copy(left, top, w, h).convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QString text = QString::number(n);
