@@ -22,14 +22,17 @@ static_assert(kCellPx * tk::kTwipsPerPixel == kCellSize && kCellPx == 32);
 using tolvane::BoardSize;
 using tolvane::k6x10, tolvane::k5x12, tolvane::k4x15, tolvane::k3x20;
 
+// The felt, the icon and the frame bars are drawn in plain memory (tk::PlainDrawing): they may be
+// drawn ahead while the application is being built.
+
 // Green felt with a fine diagonal fibre texture, 801 x 577 px (the main window's background).
-tk::Picture Felt();
+tk::PlainDrawing Felt();
 // 32 x 32, 16 colours: a grey tile, a yellow stepped piece overlapped by a cyan one with a blue
 // shadow, a small red checkered triangle in the lower right corner.
-tk::Picture Icon();
+tk::PlainDrawing Icon();
 // A wooden frame bar of the board: member 0 left, 1 top, 2 bottom, 3 right; 16 px thick, mitred
 // ends, lighter outer edge. Horizontal bars are columns x 32 + 34 px long, vertical rows x 32 + 34.
-tk::Picture FrameBar(BoardSize board, int member);
+tk::PlainDrawing FrameBar(BoardSize board, int member);
 // The solution-count plaque of a board (158 x 207, 126 x 208, 127 x 208, 208 x 98 px).
 tk::Picture Plaque(BoardSize board);
 // Red italic numeral n (1..12) on felt green, 20 px high.

@@ -784,12 +784,12 @@ QImage DrawExampleBoard(int i) {
 tk::Picture Deferred(QSize size, std::function<QImage()> draw) {
     return tk::DeferredPicture(size.width(), size.height(), std::move(draw));
 }
-tk::Picture Deferred(QSize size, std::function<tk::PlainPixels()> draw) {
+tk::PlainDrawing Deferred(QSize size, std::function<tk::PlainPixels()> draw) {
     return tk::PlainPicture(size.width(), size.height(), std::move(draw));
 }
 
-template <class Key, class Draw>
-tk::Picture Cached(std::map<Key, tk::Picture>& cache, std::mutex& m, const Key& key, QSize size, Draw draw) {
+template <class Key, class Kind, class Draw>
+Kind Cached(std::map<Key, Kind>& cache, std::mutex& m, const Key& key, QSize size, Draw draw) {
     std::lock_guard<std::mutex> lock(m);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, Deferred(size, std::move(draw))).first;
@@ -805,8 +805,8 @@ bool ValidCells(const std::vector<std::pair<int, int>>& cells) {
 
 }  // namespace
 
-tk::Picture Felt() {
-    static const tk::Picture picture = Deferred(kFeltSize, DrawFelt);
+tk::PlainDrawing Felt() {
+    static const tk::PlainDrawing picture = Deferred(kFeltSize, DrawFelt);
     return picture;
 }
 
@@ -815,14 +815,14 @@ tk::Picture Cloth() {
     return picture;
 }
 
-tk::Picture Icon() {
-    static const tk::Picture picture = Deferred(QSize(32, 32), DrawIcon);
+tk::PlainDrawing Icon() {
+    static const tk::PlainDrawing picture = Deferred(QSize(32, 32), DrawIcon);
     return picture;
 }
 
-tk::Picture FrameBar(BoardSize board, int member) {
+tk::PlainDrawing FrameBar(BoardSize board, int member) {
     if (board < k6x10 || board > k3x20 || member < 0 || member > 3) return {};
-    static std::map<int, tk::Picture> cache;
+    static std::map<int, tk::PlainDrawing> cache;
     static std::mutex m;
     return Cached(cache, m, int(board) * 4 + member, FrameBarSize(board, member),
                   [board, member] { return DrawFrameBar(board, member); });
