@@ -22,18 +22,31 @@ static_assert(kCellPx * tk::kTwipsPerPixel == kCellSize && kCellPx == 32);
 using tolvane::BoardSize;
 using tolvane::k6x10, tolvane::k5x12, tolvane::k4x15, tolvane::k3x20;
 
+// The felt, the icon and the frame bars are drawn in plain memory (tk::PlainDrawing): they may be
+// drawn ahead while the application is being built.
+
 // Green felt with a fine diagonal fibre texture, 801 x 577 px (the main window's background).
-tk::Picture Felt();
+tk::PlainDrawing Felt();
 // 32 x 32, 16 colours: a grey tile, a yellow stepped piece overlapped by a cyan one with a blue
 // shadow, a small red checkered triangle in the lower right corner.
-tk::Picture Icon();
+tk::PlainDrawing Icon();
 // A wooden frame bar of the board: member 0 left, 1 top, 2 bottom, 3 right; 16 px thick, mitred
 // ends, lighter outer edge. Horizontal bars are columns x 32 + 34 px long, vertical rows x 32 + 34.
-tk::Picture FrameBar(BoardSize board, int member);
+tk::PlainDrawing FrameBar(BoardSize board, int member);
 // The solution-count plaque of a board (158 x 207, 126 x 208, 127 x 208, 208 x 98 px).
 tk::Picture Plaque(BoardSize board);
 // Red italic numeral n (1..12) on felt green, 20 px high.
 tk::Picture PieceNumber(int n);
+// Where numeral n stands in the window, kNumberPlaces[n - 1]: its top-left corner in pixels from the
+// client area's, and its width. Its picture shows the felt that lies there, so it belongs there.
+struct NumberPlace {
+    int left, top, width;
+};
+// clang-format off
+constexpr std::array<NumberPlace, tolvane::kPieces> kNumberPlaces = {{
+    {48, 6, 12}, {144, 6, 14}, {288, 6, 14}, {440, 6, 15}, {520, 6, 16}, {600, 6, 14}, {720, 6, 14},
+    {288, 504, 14}, {328, 504, 14}, {484, 448, 27}, {612, 504, 26}, {704, 504, 28}}};
+// clang-format on
 
 // Sides of a cell, as bits.
 enum Side : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };

@@ -31,8 +31,10 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Colours and noise
 
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+// Colours here are Qt's 0xAARRGGBB, not the toolkit's 0x00BBGGRR (tk::Color): black and white, which
+// the toolkit names too, carry the encoding in their names.
+constexpr QRgb kArgbBlack = 0xFF000000;
+constexpr QRgb kArgbWhite = 0xFFFFFFFF;
 constexpr QRgb kGrey = 0xFF808080;    // the 16-colour palette's dark grey
 constexpr QRgb kSilver = 0xFFC0C0C0;  // and its light grey
 constexpr QRgb kYellow = 0xFFFFFF00;
@@ -187,7 +189,7 @@ struct CellLook {
     int pattern;        // 0: one dot in four pixels; 1: a 50 % checker
 };
 
-constexpr CellLook kStripLook{kYellow, kSilver, kBlack, kGrey, 0};
+constexpr CellLook kStripLook{kYellow, kSilver, kArgbBlack, kGrey, 0};
 constexpr CellLook kSearchLook{kCyan, 0xFF00A8A8, 0xFF000040, 0xFF007070, 0};
 
 // Concave corners, as bits: where the outline turns inward at a corner of the cell.
@@ -345,7 +347,7 @@ constexpr QSize kClothSize(813, 593);
 // In plain memory: drawn ahead while Qt starts.
 tk::PlainPixels DrawFelt() {
     constexpr int w = kFeltSize.width(), h = kFeltSize.height();
-    tk::PlainPixels img(w, h, kBlack, true);
+    tk::PlainPixels img(w, h, kArgbBlack, true);
     const QRgb dark = qRgb(0, 64, 0), mid = qRgb(16, 118, 20), base = qRgb(10, 92, 12);
     const NoiseField broad(w, h, 60.0, 11), fine(w, h, 17.0, 12);
     // Scale(base, f) in whole numbers, f in 256ths: f stays within 0.81 .. 1.13 here.
@@ -386,7 +388,7 @@ tk::PlainPixels DrawFelt() {
 
 QImage DrawCloth() {
     constexpr int w = kClothSize.width(), h = kClothSize.height();
-    QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
+    QImage img = NewImage(w, h, kArgbBlack, QImage::Format_RGB32);
     const QRgb warp = qRgb(34, 116, 44), weft = qRgb(22, 92, 32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -436,9 +438,9 @@ tk::PlainPixels DrawFrameBar(int board, int member) {
             if (!inside) continue;
             QRgb c = wood.At(u, v);
             if (v <= 1)
-                c = Mix(c, kWhite, v == 0 ? 0.55 : 0.35);  // lighter outer edge
+                c = Mix(c, kArgbWhite, v == 0 ? 0.55 : 0.35);  // lighter outer edge
             else if (v == 2)
-                c = Mix(c, kWhite, 0.15);
+                c = Mix(c, kArgbWhite, 0.15);
             if (v >= kBarPx - 2) c = Scale(c, v == kBarPx - 1 ? 0.55 : 0.75);  // shaded inner edge
             const bool onMitre = vertical ? (u == v + 1 || u == len - 2 - v) : (u == v || u == len - 1 - v);
             if (onMitre) c = Scale(c, 0.8);
@@ -498,9 +500,9 @@ void PaintTablet(QImage& img, QRect rect, QRgb stone, uint32_t seed) {
             const double texture = 0.9 + 0.12 * grain.At(x, y) + 0.06 * (Unit(x, y, seed + 1) - 0.5);
             QRgb c = Scale(stone, texture);
             if (d < 3)
-                c = litSide ? Mix(c, kWhite, 0.45) : Scale(c, 0.6);
+                c = litSide ? Mix(c, kArgbWhite, 0.45) : Scale(c, 0.6);
             else if (d < 6)
-                c = litSide ? Scale(c, 0.78) : Mix(c, kWhite, 0.35);
+                c = litSide ? Scale(c, 0.78) : Mix(c, kArgbWhite, 0.35);
             pixel(x, y) = Mix(pixel(x, y), c, a);
         }
 }
@@ -520,7 +522,7 @@ QImage DrawPlaque(int board) {
     const QRect tablet(3, 3, d.w - 8, d.h - 8);
     PaintTablet(img, tablet, d.stone, uint32_t(50 + board));
 
-    const QRgb ink = qRgb(60, 44, 30), pale = Mix(d.stone, kWhite, 0.5);
+    const QRgb ink = qRgb(60, 44, 30), pale = Mix(d.stone, kArgbWhite, 0.5);
     const char* serif = "DejaVu Serif";
     struct Texts {
         const char* numeral;
@@ -579,7 +581,7 @@ QImage DrawPlaque(int board) {
         }
         if (l.engraved) {  // cut into the stone: shaded above left, lit below right
             Centred(p, f, l.text, cx - 1, cy - 1, Scale(d.stone, 0.42));
-            Centred(p, f, l.text, cx + 1, cy + 1, Mix(d.stone, kWhite, 0.85));
+            Centred(p, f, l.text, cx + 1, cy + 1, Mix(d.stone, kArgbWhite, 0.85));
         } else if (l.bold) {  // the count: a soft shadow lifts it off the stone
             Centred(p, f, l.text, cx + 1.5, cy + 1.5, Scale(d.stone, 0.6));
         }
@@ -594,28 +596,14 @@ QImage DrawPlaque(int board) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Piece numbers, each drawn over the felt at its place in the top or bottom tray
+// Piece numbers, each drawn over the felt at its place in the top or bottom tray (kNumberPlaces)
 
-// Where numeral n stands in the window (px, so that the felt under it matches) and its width.
-constexpr std::array<std::array<int, 3>, tolvane::kPieces> kNumberPlaces = {{{48, 6, 12},
-                                                                             {144, 6, 14},
-                                                                             {288, 6, 14},
-                                                                             {440, 6, 15},
-                                                                             {520, 6, 16},
-                                                                             {600, 6, 14},
-                                                                             {720, 6, 14},
-                                                                             {288, 504, 14},
-                                                                             {328, 504, 14},
-                                                                             {484, 448, 27},
-                                                                             {612, 504, 26},
-                                                                             {704, 504, 28}}};
-
-QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)][2], n == 5 ? 21 : 20); }
+QSize PieceNumberSize(int n) { return QSize(kNumberPlaces[size_t(n - 1)].width, n == 5 ? 21 : 20); }
 
 QImage DrawPieceNumber(int n) {
-    const auto& [fx, fy, w] = kNumberPlaces[size_t(n - 1)];
+    const auto& [left, top, w] = kNumberPlaces[size_t(n - 1)];
     const int h = PieceNumberSize(n).height();
-    QImage img = tk::ImageOf(Felt()).copy(fx, fy, w, h).convertToFormat(QImage::Format_RGB32);
+    QImage img = tk::ImageOf(Felt()).copy(left, top, w, h).convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QString text = QString::number(n);
@@ -632,10 +620,10 @@ QImage DrawPieceNumber(int n) {
 tk::PlainPixels DrawIcon() {
     tk::PlainPixels img(32, 32, kSilver, true);
     for (int i = 0; i < 32; ++i) {
-        img.Set(i, 0, kWhite);
-        img.Set(0, i, kWhite);
-        img.Set(i, 31, kBlack);
-        img.Set(31, i, kBlack);
+        img.Set(i, 0, kArgbWhite);
+        img.Set(0, i, kArgbWhite);
+        img.Set(i, 31, kArgbBlack);
+        img.Set(31, i, kArgbBlack);
         if (i > 0 && i < 31) {
             img.Set(i, 30, kGrey);
             img.Set(30, i, kGrey);
@@ -650,7 +638,7 @@ tk::PlainPixels DrawIcon() {
                     const bool edgeL = x == 0 && !cells.count({c - 1, r}),
                                edgeR = x == size - 1 && !cells.count({c + 1, r});
                     Put(img, ox + c * size + x, oy + r * size + y,
-                        edgeT || edgeB || edgeL || edgeR ? kBlack : fill);
+                        edgeT || edgeB || edgeL || edgeR ? kArgbBlack : fill);
                 }
     };
     // A yellow stepped piece (W) with a cyan T over it, the T casting a blue shadow.
@@ -665,7 +653,7 @@ tk::PlainPixels DrawIcon() {
     for (int y = 19; y < 30; ++y)
         for (int x = 19; x < 30; ++x)
             if (x + y >= 48) img.Set(x, y, ((x / 2 + y / 2) % 2) ? kRed : kMaroon);
-    for (int i = 0; i < 11; ++i) img.Set(29 - i, 19 + i, kBlack);
+    for (int i = 0; i < 11; ++i) img.Set(29 - i, 19 + i, kArgbBlack);
     return img;
 }
 
@@ -759,7 +747,7 @@ constexpr QSize kExampleBoardSize(346, 220);
 
 QImage DrawExampleBoard(int i) {
     constexpr int w = kExampleBoardSize.width(), h = kExampleBoardSize.height(), left = 13, top = 14;
-    QImage img = NewImage(w, h, kBlack, QImage::Format_RGB32);
+    QImage img = NewImage(w, h, kArgbBlack, QImage::Format_RGB32);
     // The red-brown wooden frame: grain running along each side, mitred at the corners.
     const QRgb light = qRgb(178, 84, 52), dark = qRgb(104, 38, 22);
     const int depth = std::min(w, h) / 2 + 1;
@@ -773,11 +761,11 @@ QImage DrawExampleBoard(int i) {
             if (d == 0)
                 c = Scale(c, 0.6);
             else if (d <= 2)
-                c = Mix(c, kWhite, 0.3);
+                c = Mix(c, kArgbWhite, 0.3);
             if (d >= 11) c = Scale(c, 0.7);
             img.setPixel(x, y, c);
         }
-    const CellLook look{kYellow, 0xFFE8E800, kBlack, kBlack, 0};
+    const CellLook look{kYellow, 0xFFE8E800, kArgbBlack, kArgbBlack, 0};
     const auto& grid = kExampleSolutions[size_t(i - 1)];
     for (char letter : std::string("FILNPTUVWXYZ")) {
         CellSet cells;
@@ -796,12 +784,12 @@ QImage DrawExampleBoard(int i) {
 tk::Picture Deferred(QSize size, std::function<QImage()> draw) {
     return tk::DeferredPicture(size.width(), size.height(), std::move(draw));
 }
-tk::Picture Deferred(QSize size, std::function<tk::PlainPixels()> draw) {
+tk::PlainDrawing Deferred(QSize size, std::function<tk::PlainPixels()> draw) {
     return tk::PlainPicture(size.width(), size.height(), std::move(draw));
 }
 
-template <class Key, class Draw>
-tk::Picture Cached(std::map<Key, tk::Picture>& cache, std::mutex& m, const Key& key, QSize size, Draw draw) {
+template <class Key, class Kind, class Draw>
+Kind Cached(std::map<Key, Kind>& cache, std::mutex& m, const Key& key, QSize size, Draw draw) {
     std::lock_guard<std::mutex> lock(m);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, Deferred(size, std::move(draw))).first;
@@ -817,8 +805,8 @@ bool ValidCells(const std::vector<std::pair<int, int>>& cells) {
 
 }  // namespace
 
-tk::Picture Felt() {
-    static const tk::Picture picture = Deferred(kFeltSize, DrawFelt);
+tk::PlainDrawing Felt() {
+    static const tk::PlainDrawing picture = Deferred(kFeltSize, DrawFelt);
     return picture;
 }
 
@@ -827,14 +815,14 @@ tk::Picture Cloth() {
     return picture;
 }
 
-tk::Picture Icon() {
-    static const tk::Picture picture = Deferred(QSize(32, 32), DrawIcon);
+tk::PlainDrawing Icon() {
+    static const tk::PlainDrawing picture = Deferred(QSize(32, 32), DrawIcon);
     return picture;
 }
 
-tk::Picture FrameBar(BoardSize board, int member) {
+tk::PlainDrawing FrameBar(BoardSize board, int member) {
     if (board < k6x10 || board > k3x20 || member < 0 || member > 3) return {};
-    static std::map<int, tk::Picture> cache;
+    static std::map<int, tk::PlainDrawing> cache;
     static std::mutex m;
     return Cached(cache, m, int(board) * 4 + member, FrameBarSize(board, member),
                   [board, member] { return DrawFrameBar(board, member); });

@@ -1,6 +1,7 @@
 // The bare window that scripts/startup-time measures the program against: a Qt widget of the main
-// window's client size under a menu bar of six titles. It takes that size from the layout's header,
-// constants only, and links only Qt; it runs until it is ended.
+// window's client size under a menu bar of six titles. It takes that size from the layout's header and
+// the twips per pixel from the toolkit's; of those headers it uses constants only, so it needs none of
+// the program's libraries and links only Qt. It runs until it is ended.
 #include <QApplication>
 #include <QMenuBar>
 #include <QVBoxLayout>

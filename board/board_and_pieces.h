@@ -51,8 +51,8 @@ extern const BoardRow kBoard6x10, kBoard5x12, kBoard4x15, kBoard3x20;
 // program starts (tk::DrawingAhead): those drawn in plain memory call nothing of Qt and can be drawn
 // while the application is being built; those drawn with Qt (they hold text) need the application.
 struct StartPictures {
-    std::vector<tk::Picture> inPlainMemory;  // the felt, the icon and the frame of the start board
-    std::vector<tk::Picture> withQt;         // the start board's plaque and the piece numbers
+    std::vector<tk::PlainDrawing> inPlainMemory;  // the felt, the icon and the frame of the start board
+    std::vector<tk::Picture> withQt;              // the start board's plaque and the piece numbers
 };
 StartPictures PicturesAtStart();
 

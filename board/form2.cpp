@@ -28,11 +28,6 @@ constexpr float kPieceLeft[kPieces + 1] = {0,     360,  1545, 4320, 6015, 7155, 
                                            10125, 3765, 5400, 7155, 8985, 10725};
 constexpr float kPieceTop[kPieces + 1] = {0, 435, 915, 0, 120, 150, 1005, 585, 6375, 6405, 6405, 6615, 5940};
 
-// Where the numerals 1..12 stand (members 0..11).
-constexpr float kNumberLeft[kPieces] = {720,   2160, 4320, 6600, 7800, 9000,
-                                        10800, 4320, 4920, 7260, 9180, 10560};
-constexpr float kNumberTop[kPieces] = {90, 90, 90, 90, 90, 90, 90, 7560, 7560, 6720, 7560, 7560};
-
 tk::Image& AddPicture(tk::Container& c, const std::string& name, int16_t index, float left, float top,
                       const tk::Picture& picture) {
     tk::Image& image = c.AddImage(name, index, {left, top, picture.Width(), picture.Height()});
@@ -210,10 +205,12 @@ Form2::Form2() : form(std::make_unique<tk::Form>("Form2")) {
     Image20->SetVisible(false);
     Image21->SetVisible(false);
 
-    // Tray numerals.
-    for (int k = 0; k < kPieces; ++k)
-        Image17[k] =
-            &AddPicture(f, "Image17", int16_t(k), kNumberLeft[k], kNumberTop[k], assets::PieceNumber(k + 1));
+    // Tray numerals, where their pictures were drawn to stand.
+    for (int k = 0; k < kPieces; ++k) {
+        const assets::NumberPlace& place = assets::kNumberPlaces[size_t(k)];
+        Image17[k] = &AddPicture(f, "Image17", int16_t(k), float(place.left * tk::kTwipsPerPixel),
+                                 float(place.top * tk::kTwipsPerPixel), assets::PieceNumber(k + 1));
+    }
 
     // Holders of the example pictures and the picture viewers, empty.
     Image13 = &f.AddImage("Image13", -1, {120, 6240, 3015, 1695});

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const tk::DrawingAhead inPlainMemory(pictures.inPlainMemory);
     std::unique_ptr<tolvane::Application> window;
     const int code = tk::App::Run(argc, argv, [&] {
-        const tk::DrawingAhead withQt(pictures.withQt);
+        const auto withQt = tk::DrawingAhead::WithQt(pictures.withQt);
         window = std::make_unique<tolvane::Application>();
         window->Show();
     });

@@ -9,7 +9,6 @@
 #include "board/board_and_pieces.h"
 #include "tests/support/open_board.h"
 #include "toolkit/numbers.h"
-#include "toolkit/qt_bridge.h"
 #include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
@@ -249,22 +248,21 @@ TEST(StartupPicture, ThePicturesDrawnAheadAreOnTheFirstScreen) {
         return false;
     };
     const StartPictures pictures = PicturesAtStart();
-    for (const auto* group : {&pictures.inPlainMemory, &pictures.withQt})
-        for (const tk::Picture& picture : *group) {
-            if (picture.SameImage(assets::Felt()) || picture.SameImage(assets::Icon())) continue;
-            EXPECT_TRUE(shown(picture)) << picture.WidthPx() << " x " << picture.HeightPx();
-        }
+    std::vector<tk::Picture> all(pictures.inPlainMemory.begin(), pictures.inPlainMemory.end());
+    all.insert(all.end(), pictures.withQt.begin(), pictures.withQt.end());
+    for (const tk::Picture& picture : all) {
+        if (picture.SameImage(assets::Felt()) || picture.SameImage(assets::Icon())) continue;
+        EXPECT_TRUE(shown(picture)) << picture.WidthPx() << " x " << picture.HeightPx();
+    }
 }
 
 // The program starts drawing these while the application is being built, when no thread but the main
-// one may call into Qt: they are drawn in plain memory.
-TEST(StartupPicture, ThePicturesDrawnWhileQtStartsAreDrawnInPlainMemory) {
+// one may call into Qt; their type (tk::PlainDrawing) holds them to plain memory. There are some, and
+// none is the empty picture, which would leave the worker nothing to draw.
+TEST(StartupPicture, SomePicturesAreDrawnWhileQtStarts) {
     const StartPictures pictures = PicturesAtStart();
     ASSERT_FALSE(pictures.inPlainMemory.empty());
-    for (const tk::Picture& picture : pictures.inPlainMemory) {
-        ASSERT_FALSE(picture.IsEmpty());
-        EXPECT_TRUE(picture.data()->inPlainMemory) << picture.WidthPx() << " x " << picture.HeightPx();
-    }
+    for (const tk::PlainDrawing& picture : pictures.inPlainMemory) EXPECT_FALSE(picture.IsEmpty());
 }
 
 // Pictures are drawn when first shown: the first screen shows the felt and every picture of every

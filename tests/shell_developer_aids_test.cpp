@@ -294,6 +294,58 @@ TEST_F(AidsTest, ArranjoMadeAnewFollowsTheUmaskAndAnOldOneKeepsItsMode) {
     umask(before);
 }
 
+// A run ended between making its scratch file and renaming it leaves Arranjo.txt.new behind. The next
+// write removes it and makes its own as any new file is made, through no link, and leaves none behind.
+TEST_F(AidsTest, ArranjoReplacesTheScratchFileThatAnEndedRunLeft) {
+    enum Left { kFile, kLink, kDanglingLink };
+    struct Case {
+        Left left;
+        bool old;  // an Arranjo.txt with mode 0640 is there before
+        mode_t after;
+    };
+    const Case cases[] = {{kFile, false, 0644},
+                          {kFile, true, 0640},
+                          {kLink, false, 0644},
+                          {kLink, true, 0640},
+                          {kDanglingLink, false, 0644}};
+    const std::string path = folder.path() + "/Arranjo.txt", scratch = path + ".new";
+    // What the links point to, in a folder of its own.
+    const std::string elsewhere = folder.path() + "/elsewhere", target = elsewhere + "/target";
+    const std::string missing = elsewhere + "/missing";
+    std::filesystem::create_directory(elsewhere);
+    std::ofstream(target) << "target";
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    const mode_t before = umask(022);
+    for (const Case& c : cases) {
+        static const char* const kLeftNames[] = {"a file", "a link", "a dangling link"};
+        SCOPED_TRACE(std::string("left ") + kLeftNames[c.left] + (c.old ? ", old file" : ""));
+        std::filesystem::remove(path);
+        if (c.old) {
+            std::ofstream(path) << "old";
+            ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        }
+        if (c.left == kFile) {
+            std::ofstream(scratch) << "half written";
+            ASSERT_EQ(chmod(scratch.c_str(), 0777), 0);
+        } else {
+            std::filesystem::create_symlink(c.left == kLink ? target : missing, scratch);
+        }
+        ui.mnuArranjo->Click();
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(ReadFile(path), ExpectedArranjo(w.board));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch)));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // and elsewhere
+        // What a link pointed to is as it was.
+        EXPECT_EQ(ReadFile(target), "target");
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
+    umask(before);
+}
+
 // The new text is on disk before it takes the old file's place, and the folder after.
 TEST_F(AidsTest, ArranjoIsFlushedBeforeItReplacesTheOldFile) {
     const std::string path = folder.path() + "/Arranjo.txt";
@@ -306,9 +358,8 @@ TEST_F(AidsTest, ArranjoIsFlushedBeforeItReplacesTheOldFile) {
     ASSERT_EQ(ReadFile(path), ExpectedArranjo(w.board));
 
     const std::string dir = std::filesystem::canonical(folder.path()).string();
-    const auto scratch = std::find_if(seen.begin(), seen.end(), [&](const SyncSeen& s) {
-        return std::filesystem::path(s.target).parent_path() == dir && s.target != dir + "/Arranjo.txt";
-    });
+    const auto scratch = std::find_if(
+        seen.begin(), seen.end(), [&](const SyncSeen& s) { return s.target == dir + "/Arranjo.txt.new"; });
     ASSERT_NE(scratch, seen.end()) << "the new file was never flushed";
     EXPECT_EQ(scratch->watchedText, "old");  // still under its own name then
     const auto folderSync =
@@ -334,6 +385,16 @@ TEST_F(AidsTest, ArranjoThatCannotBeWrittenChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(programFolder + "/Arranjo.txt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder), {}), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder + "/Arranjo.txt"), {}), 0);
+
+    // A folder where the scratch file goes: it is not removed, nor what it holds.
+    programFolder = folder.path() + "/scratch";
+    std::filesystem::create_directories(programFolder + "/Arranjo.txt.new");
+    std::ofstream(programFolder + "/Arranjo.txt") << "old";
+    std::ofstream(programFolder + "/Arranjo.txt.new/kept") << "kept";
+    ui.mnuArranjo->Click();
+    EXPECT_EQ(ReadFile(programFolder + "/Arranjo.txt"), "old");
+    EXPECT_EQ(ReadFile(programFolder + "/Arranjo.txt.new/kept"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder), {}), 2);
 
     // A folder without write access (the superuser writes anywhere, so only for others).
     if (geteuid() != 0) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -162,7 +163,7 @@ TEST(DrawingAhead, DrawsEachPictureOnceOnItsWorkerInTheOrderGiven) {
         });
     };
     const tk::Picture first = deferred(1, Qt::red), second = deferred(2, Qt::blue);
-    { const tk::DrawingAhead ahead({first, second, tk::Picture()}); }  // waits for its worker
+    { const auto ahead = tk::DrawingAhead::WithQt({first, second, tk::Picture()}); }  // waits for its worker
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].first, 1);
     EXPECT_EQ(drawn[1].first, 2);
@@ -185,7 +186,7 @@ TEST(DrawingAhead, APictureNeededWhileItIsDrawnWaitsForThatDrawing) {
         finishing.wait();
         return Square(Qt::green);
     });
-    const tk::DrawingAhead ahead({picture});
+    const auto ahead = tk::DrawingAhead::WithQt({picture});
     started.get_future().wait();
     std::thread finisher([&finish] { finish.set_value(); });
     EXPECT_EQ(picture.PixelArgb(1, 1), 0xFF00FF00u);
@@ -199,7 +200,7 @@ TEST(PlainPicture, TheWorkerDrawsOnlyThePixelsWhichBecomeTheImageUncopied) {
     std::thread::id drewOn;
     const uint32_t* drawnAt = nullptr;
     int drawn = 0;
-    const tk::Picture picture = tk::PlainPicture(3, 2, [&] {
+    const tk::PlainDrawing picture = tk::PlainPicture(3, 2, [&] {
         ++drawn;
         drewOn = std::this_thread::get_id();
         tk::PlainPixels pixels(3, 2, 0xFF102030u, true);
@@ -217,6 +218,13 @@ TEST(PlainPicture, TheWorkerDrawsOnlyThePixelsWhichBecomeTheImageUncopied) {
     EXPECT_EQ(picture.PixelArgb(2, 1), 0xFFA0B0C0u);
     EXPECT_EQ(drawn, 1);
 }
+
+// The worker that may start while the application is being built takes drawings in plain memory and
+// nothing else: a picture drawn with Qt given to it would race Qt's start. Neither a picture nor its
+// data becomes such a drawing; only PlainPicture makes one.
+static_assert(!std::is_constructible_v<tk::DrawingAhead, std::vector<tk::Picture>>);
+static_assert(!std::is_constructible_v<tk::PlainDrawing, tk::Picture>);
+static_assert(!std::is_constructible_v<tk::PlainDrawing, std::shared_ptr<const tk::Picture::Data>>);
 
 // An opaque picture keeps every pixel opaque, as Qt's RGB32 images do; the others keep their alpha.
 TEST(PlainPicture, OpaquePixelsStayOpaqueAndTheOthersKeepTheirAlpha) {

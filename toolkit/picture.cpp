@@ -28,7 +28,14 @@ bool Picture::SavePng(const std::string& path) const {
 
 bool Picture::SameImage(const Picture& other) const { return data_ == other.data_; }
 
-DrawingAhead::DrawingAhead(std::vector<Picture> pictures) {
+DrawingAhead::DrawingAhead(std::vector<PlainDrawing> drawings)
+    : DrawingAhead(AnyPictures{}, std::vector<Picture>(drawings.begin(), drawings.end())) {}
+
+DrawingAhead DrawingAhead::WithQt(std::vector<Picture> pictures) {
+    return DrawingAhead(AnyPictures{}, std::move(pictures));
+}
+
+DrawingAhead::DrawingAhead(AnyPictures, std::vector<Picture> pictures) {
     try {
         worker_ = std::thread([pictures = std::move(pictures)] {
             for (const Picture& picture : pictures) {

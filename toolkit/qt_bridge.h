@@ -52,16 +52,16 @@ inline QImage ImageFromPixels(PlainPixels pixels) {
 
 // A picture's pixels, drawn at once or, for a deferred picture, the first time anything needs them
 // (painting, hit-testing, a pixel read). Its size is known from the start either way. A deferred
-// picture is drawn either with Qt (into a QImage) or in plain memory (PlainPixels). Drawing holds the
-// picture's mutex, so that a thread that needs a picture while another draws it waits for that drawing.
+// picture is drawn either with Qt (into a QImage) or in plain memory (PlainPixels, the PlainDrawing's
+// kind). Drawing holds the picture's mutex, so that a thread that needs a picture while another draws
+// it waits for that drawing.
 struct Picture::Data {
     Data(int w, int h, std::function<QImage()> draw) : width(w), height(h), draw_(std::move(draw)) {}
     Data(int w, int h, std::function<PlainPixels()> drawPlain)
-        : width(w), height(h), inPlainMemory(true), drawPlain_(std::move(drawPlain)) {}
+        : width(w), height(h), drawPlain_(std::move(drawPlain)) {}
     explicit Data(QImage drawn) : width(drawn.width()), height(drawn.height()), image_(std::move(drawn)) {}
 
     const int width, height;
-    const bool inPlainMemory = false;  // drawn as PlainPixels, calling nothing of Qt
     // ARGB32 (premultiplied or not) or RGB32; transparent pixels let what lies under show.
     const QImage& Image() const {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -114,9 +114,9 @@ inline Picture DeferredPicture(int width, int height, std::function<QImage()> dr
 // A picture of width x height pixels that draw() paints in plain memory when it is first needed, or
 // when a worker draws it ahead (DrawingAhead), even before the application exists; draw must return
 // pixels of exactly that size and must call nothing of Qt.
-inline Picture PlainPicture(int width, int height, std::function<PlainPixels()> draw) {
-    if (width <= 0 || height <= 0) return Picture();
-    return Picture(std::make_shared<const Picture::Data>(width, height, std::move(draw)));
+inline PlainDrawing PlainPicture(int width, int height, std::function<PlainPixels()> draw) {
+    if (width <= 0 || height <= 0) return PlainDrawing();
+    return PlainDrawing(std::make_shared<const Picture::Data>(width, height, std::move(draw)));
 }
 
 inline const QImage& ImageOf(const Picture& picture) {
