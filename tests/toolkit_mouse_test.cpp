@@ -70,6 +70,13 @@ protected:
         Record(form.AddImage("B", -1, {960, 0, 480, 480}), "b");
     }
 
+    // The events so far as "name(buttons)".
+    std::vector<std::string> WhatAndButtons() const {
+        std::vector<std::string> out;
+        for (const Event& e : events) out.push_back(e.what + "(" + std::to_string(e.button) + ")");
+        return out;
+    }
+
     tk::Form form;
     std::vector<Event> events;
 };
@@ -254,11 +261,9 @@ TEST_F(MouseTest, AModalBoxEndsTheCaptureOfThePressThatOpenedIt) {
         drive::MouseMove(form, held, 1000, 100);  // over B
         if (held) drive::MouseRelease(form, kLeftButton, 1000, 100);
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-        std::vector<std::string> seen;
-        for (const Event& e : events) seen.push_back(e.what + "(" + std::to_string(e.button) + ")");
         const std::vector<std::string> expected = {"a.Down(1)", "a.Move(0)",
                                                    "b.Move(" + std::to_string(held) + ")"};
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(WhatAndButtons(), expected);
     }
 }
 
@@ -274,24 +279,19 @@ TEST_F(MouseTest, TheLostReleaseWaitsForEveryBoxAndSparesANewCapture) {
         return int16_t{1};
     };
     const tk::App::ScopedServices boxes(std::move(scripted));
-    auto seenNow = [&] {
-        std::vector<std::string> out;
-        for (const Event& e : events) out.push_back(e.what + "(" + std::to_string(e.button) + ")");
-        return out;
-    };
     std::vector<std::string> seen;
 
     drive::MousePress(form, kLeftButton, 100, 100);  // on A
     QTimer::singleShot(0, [&] {
         tk::App::MsgBox("inner", 0, "");  // the release goes to the box
         drive::ProcessEvents();
-        seen = seenNow();  // the modal form is still open
+        seen = WhatAndButtons();  // the modal form is still open
         modal.Hide();
     });
     modal.ShowModal();
     EXPECT_EQ(seen, (std::vector<std::string>{"a.Down(1)"}));
     drive::ProcessEvents();
-    EXPECT_EQ(seenNow(), (std::vector<std::string>{"a.Down(1)", "a.Move(0)"}));
+    EXPECT_EQ(WhatAndButtons(), (std::vector<std::string>{"a.Down(1)", "a.Move(0)"}));
 
     events.clear();
     drive::MousePress(form, kLeftButton, 100, 100);  // on A again
@@ -301,7 +301,7 @@ TEST_F(MouseTest, TheLostReleaseWaitsForEveryBoxAndSparesANewCapture) {
     drive::ProcessEvents();
     drive::MouseMove(form, kLeftButton, 100, 100);
     drive::MouseRelease(form, kLeftButton, 100, 100);
-    EXPECT_EQ(seenNow(), (std::vector<std::string>{"a.Down(1)", "b.Down(1)", "b.Move(1)", "b.Up(1)"}));
+    EXPECT_EQ(WhatAndButtons(), (std::vector<std::string>{"a.Down(1)", "b.Down(1)", "b.Move(1)", "b.Up(1)"}));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
