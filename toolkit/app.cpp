@@ -89,9 +89,8 @@ void Guarded(const std::function<void()>& handler) {
 
 namespace App {
 
-namespace {
-
-int16_t ShowMessageBox(const std::string& prompt, int16_t flags, const std::string& title) {
+int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& title) {
+    const ModalBoxOpen open;
     if (Current().messageBox) return Current().messageBox(prompt, flags, title);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(ToQString(title.empty() ? Title() : title));
@@ -118,25 +117,14 @@ int16_t ShowMessageBox(const std::string& prompt, int16_t flags, const std::stri
     return 1;
 }
 
-std::string ShowInputBox(const std::string& prompt, const std::string& title) {
+std::string InputBox(const std::string& prompt, const std::string& title) {
+    const ModalBoxOpen open;
     if (Current().inputBox) return Current().inputBox(prompt, title);
     bool ok = false;
     QString text =
         QInputDialog::getText(QApplication::activeWindow(), ToQString(title.empty() ? Title() : title),
                               ToQString(prompt), QLineEdit::Normal, QString(), &ok);
     return ok ? FromQString(text) : std::string();
-}
-
-}  // namespace
-
-int16_t MsgBox(const std::string& prompt, int16_t flags, const std::string& title) {
-    const ModalBoxOpen open;
-    return ShowMessageBox(prompt, flags, title);
-}
-
-std::string InputBox(const std::string& prompt, const std::string& title) {
-    const ModalBoxOpen open;
-    return ShowInputBox(prompt, title);
 }
 
 void Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

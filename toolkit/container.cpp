@@ -124,8 +124,9 @@ void Raise(const std::function<void()>& handler) {
 
 void Container::Impl::Press(int16_t button, int16_t buttonsNow, int16_t shift, QPointF twips) {
     // A press made while no other captured button is held means the capture's release went
-    // elsewhere (a modal box opened by the press took it): the capture ends and the press starts a
-    // new one. A second button during a capture goes to the captured control.
+    // elsewhere (another window, or a modal box whose closing has not ended the capture yet): the
+    // capture ends and the press starts a new one. A second button during a capture goes to the
+    // captured control.
     if (capturing && (buttonsNow & ~button & held) == 0) EndCapture();
     if (capturing) {
         held |= button;

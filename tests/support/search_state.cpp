@@ -31,14 +31,14 @@ bool SameSearchState(const Puzzle& a, const Puzzle& b, std::string* difference) 
     const PlacementTable& s = a.TabAuto;
     const PlacementTable& t = b.TabAuto;
     Compare(out, "Last", 0, s.Last, t.Last);
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= kPieces; ++i) {
         Compare(out, "Auto", i, s.Auto[i], t.Auto[i]);
         Compare(out, "PN", i, s.PN[i], t.PN[i]);
         Compare(out, "PPos", i, s.PPos[i], t.PPos[i]);
         Compare(out, "Xi", i, s.Xi[i], t.Xi[i]);
         Compare(out, "Yi", i, s.Yi[i], t.Yi[i]);
     }
-    for (int d = 1; d <= 13; ++d) Compare(out, "JaTest", d, s.JaTest[d], t.JaTest[d]);
+    for (int d = 1; d <= kPieces + 1; ++d) Compare(out, "JaTest", d, s.JaTest[d], t.JaTest[d]);
     Compare(out, "EmptyRow", 0, a.EmptyRow, b.EmptyRow);
     Compare(out, "NoMore", 0, a.NoMore, b.NoMore);
     const std::string text = out.str();
